@@ -1,0 +1,80 @@
+#pragma once
+// Runs a lab script line by line against the simulation core, with the windows
+// replaced by in-memory stand-ins and the timers by a virtual clock.
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_shell.hpp"
+#include "platform/virtual_clock.hpp"
+#include "script_dialogs.hpp"
+
+namespace pw::cli {
+
+// A malformed or impossible line: the run stops with status 2.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One script line split as the contract says: the directive is the first word,
+// arguments are separated by one blank, TEXT is the rest after the directive.
+struct ScriptLine {
+    std::string directive;
+    std::vector<std::string> args;
+    std::string text;
+};
+ScriptLine splitLine(const std::string& line);
+
+class LabRunner;
+using DirectiveHandler = std::function<void(LabRunner&, const ScriptLine&)>;
+
+class LabRunner {
+public:
+    LabRunner(std::string programFolder, std::ostream& out);
+
+    // Runs one line; throws ScriptError for a malformed or impossible line.
+    void runLine(const std::string& line);
+    // True once the main window has been closed: the remaining lines are not run.
+    bool finished() const { return finished_; }
+
+    MainShell& shell() { return shell_; }
+    VirtualClock& clock() { return clock_; }
+    ScriptDialogs& dialogs() { return dialogs_; }
+    std::ostream& out() { return out_; }
+    void finish() { finished_ = true; }
+
+    // The window that receives typing; "main" at start.
+    const std::string& activeWindow() const { return activeWindow_; }
+    void activate(std::string window) { activeWindow_ = std::move(window); }
+
+    // Writes "=== print WHAT", the lines, "=== end".
+    void print(const std::string& what, const std::vector<std::string>& lines);
+
+private:
+    std::map<std::string, DirectiveHandler> directives_;
+    LocalFileSystem files_;
+    VirtualClock clock_;
+    ScriptDialogs dialogs_;
+    MainShell shell_;
+    std::ostream& out_;
+    std::string activeWindow_ = "main";
+    bool finished_ = false;
+};
+
+// Argument helpers that turn a bad argument into a ScriptError.
+int intArg(const ScriptLine& line, std::size_t index);
+const std::string& arg(const ScriptLine& line, std::size_t index);
+void expectArgs(const ScriptLine& line, std::size_t min, std::size_t max);
+
+// The directive groups; each adds its rows to the table.
+void addMenuDirectives(std::map<std::string, DirectiveHandler>& table);
+void addCanvasDirectives(std::map<std::string, DirectiveHandler>& table);
+void addTimeDirectives(std::map<std::string, DirectiveHandler>& table);
+void addPrintDirectives(std::map<std::string, DirectiveHandler>& table);
+
+}  // namespace pw::cli

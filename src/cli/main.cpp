@@ -1,0 +1,120 @@
+// pathwick-lab: runs a lab script without a window.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/instance_lock.hpp"
+#include "lab_runner.hpp"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailure = 1;
+constexpr int kBadScript = 2;
+
+struct Options {
+    std::optional<std::string> dir;
+    std::optional<std::string> address;
+    std::string script = "-";
+};
+
+void usage() { std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [SCRIPT]\n"; }
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options;
+    bool scriptSeen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--dir" || a == "--address") && i + 1 < argc) {
+            (a == "--dir" ? options.dir : options.address) = argv[++i];
+        } else if (a.starts_with("--") || scriptSeen) {
+            return std::nullopt;
+        } else {
+            options.script = a;
+            scriptSeen = true;
+        }
+    }
+    return options;
+}
+
+// A new temporary program folder, removed when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pathwick-lab.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+int run(const Options& options, std::istream& script) {
+    std::optional<TemporaryFolder> temporary;
+    std::string folder;
+    if (options.dir) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*options.dir, ec)) {
+            std::cerr << "pathwick-lab: the folder " << *options.dir << " does not exist\n";
+            return kFailure;
+        }
+        folder = std::filesystem::absolute(*options.dir, ec).string();
+    } else {
+        temporary.emplace();
+        if (temporary->path().empty()) {
+            std::cerr << "pathwick-lab: no temporary folder could be made\n";
+            return kFailure;
+        }
+        folder = temporary->path();
+    }
+    if (!folder.ends_with('/')) folder += '/';
+
+    std::string lockError;
+    auto lock = pw::InstanceLock::acquire(folder, &lockError);
+    if (!lock) {
+        std::cerr << "pathwick-lab: "
+                  << (lockError.empty() ? "another copy of Pathwick is running in " + folder : lockError) << '\n';
+        return kFailure;
+    }
+
+    pw::cli::LabRunner runner(folder, std::cout);
+    std::string line;
+    for (int number = 1; !runner.finished() && std::getline(script, line); ++number) {
+        try {
+            runner.runLine(line);
+        } catch (const pw::cli::ScriptError& e) {
+            std::cout.flush();
+            std::cerr << "pathwick-lab: line " << number << ": " << e.what() << '\n';
+            return kBadScript;
+        }
+    }
+    std::cout.flush();
+    return std::cout ? kOk : kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parseOptions(argc, argv);
+    if (!options) {
+        usage();
+        return kBadScript;
+    }
+    if (options->script == "-") return run(*options, std::cin);
+    std::ifstream file(options->script);
+    if (!file) {
+        std::cerr << "pathwick-lab: the script " << options->script << " cannot be read\n";
+        return kFailure;
+    }
+    return run(*options, file);
+}

@@ -1,0 +1,99 @@
+#include "app/main_shell.hpp"
+
+#include "topology/devices.hpp"
+
+namespace pw {
+
+std::string welcomeCaption() { return std::string(69, ' ') + "欢迎使用QOV路由模拟软件" + std::string(4, ' '); }
+
+MainShell::MainShell(Platform platform, std::string programFolder) : platform_(platform) {
+    state_.programFolder = std::move(programFolder);
+    if (!state_.programFolder.empty() && state_.programFolder.back() != '/') state_.programFolder += '/';
+}
+
+MainShell::~MainShell() = default;
+
+void MainShell::start() {
+    statusText_ = std::string(kStartupBanner);
+
+    // A store left behind by a run that did not end through the menu exit is
+    // discarded: every run starts with an empty lab.
+    const std::string storePath = state_.programFolder + std::string(kStoreFileName);
+    platform_.files.remove(storePath);
+    store_ = std::make_unique<ConfigStore>(platform_.files, storePath);
+    store_->setWriteErrorHandler([this](const std::string& reason) { reportStoreWriteError(reason); });
+
+    gestures_ = std::make_unique<DeviceGestures>(
+        TopologyContext{canvas_, *store_, platform_.dialogs, state_.gesture, [this] { canvasRedraw(); }});
+
+    redrawTimer_ = platform_.timers.create("main.Timer1", 50, [this] { onRedrawTick(); });
+    routingTimer_ = platform_.timers.create("main.Timer2", 2000, [this] { onRoutingTick(); });
+    titleTimer_ = platform_.timers.create("main.Timer3", 100000, [this] { onTitleTick(); });
+    routingTimer_->start();
+    titleTimer_->start();
+
+    caption_ = welcomeCaption();
+    formShow();
+}
+
+void MainShell::formShow() {
+    for (auto id : kRouterIds) state_.transcripts[std::string(id)] = "router>";
+    for (auto id : kSwitchIds) state_.transcripts[std::string(id)] = "switch>";
+    for (auto id : kHostIds) state_.transcripts[std::string(id)] = "";
+}
+
+void MainShell::choose(MenuItem item) {
+    switch (item) {
+        case MenuItem::N1:
+        case MenuItem::N7: hideTitle(); break;
+        case MenuItem::N8: gestures_->add(DeviceKind::Router); break;
+        case MenuItem::N9: gestures_->add(DeviceKind::Switch); break;
+        case MenuItem::PC1: gestures_->add(DeviceKind::Host); break;
+        case MenuItem::N10:
+            gestures_->addAll();
+            hideTitle();
+            break;
+        default: break;  // items of features still to come do nothing yet
+    }
+}
+
+void MainShell::canvasRedraw() {
+    if (view_) view_->repaintRequested();
+    redrawTimer_->start();
+}
+
+void MainShell::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (view_) view_->captionChanged(caption_);
+}
+
+void MainShell::setStatusText(std::string text) {
+    statusText_ = std::move(text);
+    if (view_) view_->statusChanged(statusText_);
+}
+
+void MainShell::onRedrawTick() { redrawTimer_->stop(); }
+
+void MainShell::onRoutingTick() {
+    clockSeconds_ += 2;
+    if (clockSeconds_ == 60) {
+        clockSeconds_ = 0;
+        ++clockMinutes_;
+    }
+    setStatusText(std::string(kStartupBanner) + "       time " + std::to_string(clockMinutes_) + ":" +
+                  std::to_string(clockSeconds_));
+}
+
+void MainShell::onTitleTick() {
+    titleTimer_->stop();
+    hideTitle();
+}
+
+void MainShell::hideTitle() { canvas_.setVisible(Canvas::kTitleLabel, false); }
+
+void MainShell::reportStoreWriteError(const std::string& reason) {
+    platform_.dialogs.message("实验配置无法写入 " + store_->path() + "：" + reason +
+                              "。修改仍保留在程序中，下次写入成功时一并保存。");
+}
+
+}  // namespace pw

@@ -1,0 +1,96 @@
+#pragma once
+// The main window's behaviour: start-up, the shell-owned state, the menus, the
+// canvas and its gestures, and the three main-window timers. The desktop
+// program and the headless runner both drive it through the same calls.
+
+#include <memory>
+#include <string>
+
+#include "app/menu.hpp"
+#include "app/shell_state.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/file_system.hpp"
+#include "platform/timers.hpp"
+#include "store/config_store.hpp"
+#include "topology/canvas.hpp"
+#include "topology/device_gestures.hpp"
+
+namespace pw {
+
+struct Platform {
+    FileSystem& files;
+    TimerFactory& timers;
+    Dialogs& dialogs;
+};
+
+// What the main window's view is told about; every method has an empty default.
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+    virtual void captionChanged(const std::string& /*caption*/) {}
+    virtual void statusChanged(const std::string& /*text*/) {}
+    // CanvasRedraw: the whole window is repainted now, the Links 50 ms later.
+    virtual void repaintRequested() {}
+    virtual void closeRequested() {}
+};
+
+inline constexpr std::string_view kStoreFileName = "sim.ini";
+inline constexpr std::string_view kStartupBanner =
+    " QOV-Pathwick 2.0   network lab simulator for the classroom";
+// 69 blanks, the welcome, 4 blanks.
+std::string welcomeCaption();
+
+class MainShell {
+public:
+    MainShell(Platform platform, std::string programFolder);
+    ~MainShell();
+
+    // FormCreate then FormShow: the steps of program start after the instance test.
+    void start();
+    // FormShow: resets every console Transcript.
+    void formShow();
+
+    void choose(MenuItem item);
+    // FormClick: invalidate the window and draw the Links 50 ms later.
+    void canvasRedraw();
+
+    DeviceGestures& gestures() { return *gestures_; }
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+    ConfigStore& store() { return *store_; }
+    ShellState& state() { return state_; }
+    Dialogs& dialogs() { return platform_.dialogs; }
+    FileSystem& files() { return platform_.files; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    const std::string& statusText() const { return statusText_; }
+    void setStatusText(std::string text);
+
+    void setView(ShellView* view) { view_ = view; }
+    // The routing timer; a host ping stops it while the ping runs.
+    Timer& routingTimer() { return *routingTimer_; }
+
+private:
+    void onRedrawTick();
+    void onRoutingTick();
+    void onTitleTick();
+    void hideTitle();
+    void reportStoreWriteError(const std::string& reason);
+
+    Platform platform_;
+    ShellState state_;
+    Canvas canvas_;
+    std::unique_ptr<ConfigStore> store_;
+    std::unique_ptr<DeviceGestures> gestures_;
+    std::unique_ptr<Timer> redrawTimer_;
+    std::unique_ptr<Timer> routingTimer_;
+    std::unique_ptr<Timer> titleTimer_;
+    std::string caption_;
+    std::string statusText_;
+    int clockMinutes_ = 0;
+    int clockSeconds_ = 0;
+    ShellView* view_ = nullptr;
+};
+
+}  // namespace pw

@@ -1,0 +1,26 @@
+#pragma once
+// The state the main window owns for the whole run.
+
+#include <map>
+#include <string>
+
+#include "topology/topology_context.hpp"
+
+namespace pw {
+
+struct HomeworkFlags {
+    bool transferring = false;   // a UDP transfer is in progress
+    bool headerExpected = false;
+};
+
+struct ShellState {
+    std::string programFolder;  // with its trailing separator
+    GestureState gesture;       // dragging, dragOrigin, PendingPort, HitZone thresholds
+    std::string serverName;     // ServerName: the classroom server's host name
+    std::string labName;        // LabName: the last loaded lab file, without folder
+    HomeworkFlags homework;
+    std::string telnetTarget = "1";
+    std::map<std::string, std::string> transcripts;  // saved console text per DeviceId
+};
+
+}  // namespace pw

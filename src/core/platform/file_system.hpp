@@ -1,0 +1,41 @@
+#pragma once
+// The files of the program folder and the user's lab files.
+
+#include <optional>
+#include <string>
+
+namespace pw {
+
+struct IoResult {
+    bool ok = true;
+    std::string error;  // a sentence naming what went wrong, when !ok
+
+    static IoResult success() { return {}; }
+    static IoResult failure(std::string why) { return {false, std::move(why)}; }
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual bool exists(const std::string& path) = 0;
+    // The whole content, or nullopt with the reason in *error.
+    virtual std::optional<std::string> readAll(const std::string& path, std::string* error) = 0;
+    // Writes a temporary file beside path, then renames it over path, so that a
+    // crash or a full disk never leaves a half-written file.
+    virtual IoResult replaceAtomically(const std::string& path, const std::string& content) = 0;
+    virtual IoResult copy(const std::string& from, const std::string& to) = 0;
+    // Removing a file that does not exist succeeds.
+    virtual IoResult remove(const std::string& path) = 0;
+};
+
+// The real file system of this machine.
+class LocalFileSystem : public FileSystem {
+public:
+    bool exists(const std::string& path) override;
+    std::optional<std::string> readAll(const std::string& path, std::string* error) override;
+    IoResult replaceAtomically(const std::string& path, const std::string& content) override;
+    IoResult copy(const std::string& from, const std::string& to) override;
+    IoResult remove(const std::string& path) override;
+};
+
+}  // namespace pw

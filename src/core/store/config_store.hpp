@@ -1,0 +1,71 @@
+#pragma once
+// The configuration store sim.ini: the lab's only model. Reads are served from
+// memory, which always equals what the last successful write put on disk or,
+// after a failed write, what the next write will put there. Every write
+// replaces the file atomically before it returns.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.hpp"
+#include "store/ini_document.hpp"
+
+namespace pw {
+
+class ConfigStore {
+public:
+    ConfigStore(FileSystem& files, std::string path);
+
+    const std::string& path() const { return path_; }
+
+    // The stored value; the default only when the key is absent.
+    std::string read(std::string_view section, std::string_view key,
+                     std::string_view defaultValue = {}) const;
+    bool has(std::string_view section, std::string_view key) const;
+    bool hasSection(std::string_view section) const;
+
+    // Each change reaches the disk before it returns; false (and the error
+    // handler called) when it could not, the change then staying in memory.
+    bool write(std::string_view section, std::string_view key, std::string_view value);
+    bool deleteKey(std::string_view section, std::string_view key);
+    bool eraseSection(std::string_view section);
+
+    // Whole-file operations go through the store so that the next read sees them.
+    IoResult copyIn(const std::string& from);       // the file at `from` becomes the store
+    IoResult copyOut(const std::string& to) const;  // the store is copied to `to`
+    IoResult deleteFile();                          // the store becomes empty, the file gone
+
+    // Groups the changes of one handler into one file rewrite. Nothing else runs
+    // between them (there is one thread), so no reader can see the difference.
+    class Batch {
+    public:
+        explicit Batch(ConfigStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ConfigStore& store_;
+    };
+
+    // The text of the store as it stands on disk after a successful write.
+    std::string text() const { return doc_.serialize(); }
+
+    // Called with a sentence for the user when a change cannot reach the disk.
+    void setWriteErrorHandler(std::function<void(const std::string&)> handler);
+
+private:
+    bool changed();
+    bool flush();
+
+    FileSystem& files_;
+    std::string path_;
+    IniDocument doc_;
+    std::function<void(const std::string&)> onWriteError_;
+    bool lastFlushFailed_ = false;
+    int batchDepth_ = 0;
+    bool batchDirty_ = false;
+};
+
+}  // namespace pw

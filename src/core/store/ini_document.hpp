@@ -1,0 +1,60 @@
+#pragma once
+// The configuration store's content in memory: sections of key = value lines in
+// file order. Section and key names are compared without regard to ASCII case;
+// a key with an empty value is distinct from an absent key.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pw {
+
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+};
+
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
+class IniDocument {
+public:
+    // Reads INI text: "[name]" lines open a section, "key=value" lines add a key
+    // (the key is trimmed, the value kept as written but for a final carriage
+    // return). The first occurrence of a section or key wins, as later readers
+    // would see it; lines of any other shape are ignored.
+    static IniDocument parse(std::string_view text);
+    std::string serialize() const;
+
+    const std::string* find(std::string_view section, std::string_view key) const;
+    void set(std::string_view section, std::string_view key, std::string_view value);
+    bool removeKey(std::string_view section, std::string_view key);
+    bool removeSection(std::string_view section);
+    bool hasSection(std::string_view section) const;
+    bool empty() const { return sections_.empty(); }
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index;
+        void reindex();
+    };
+
+    Section* findSection(std::string_view name);
+    const Section* findSection(std::string_view name) const;
+    void reindex();
+
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index_;
+};
+
+}  // namespace pw
