@@ -57,6 +57,10 @@ void MainShell::choose(MenuItem item) {
     }
 }
 
+void MainShell::clickImage(std::string_view /*imageId*/) {}
+
+void MainShell::doubleClickDevice(std::string_view /*deviceId*/) {}
+
 void MainShell::canvasRedraw() {
     if (view_) view_->repaintRequested();
     redrawTimer_->start();

@@ -51,6 +51,10 @@ public:
     void formShow();
 
     void choose(MenuItem item);
+    // A click on a port image or a host image (the cable gesture).
+    void clickImage(std::string_view imageId);
+    // A double-click on a device image (opens the device's console).
+    void doubleClickDevice(std::string_view deviceId);
     // FormClick: invalidate the window and draw the Links 50 ms later.
     void canvasRedraw();
 
