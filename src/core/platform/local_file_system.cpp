@@ -66,7 +66,10 @@ std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std
 IoResult LocalFileSystem::replaceAtomically(const std::string& path, const std::string& content) {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // The temporary file lies beside the target, so the rename never crosses file systems.
+    std::string name = ".";
+    name.append(target.filename().string()).append(".XXXXXX");
+    std::string pattern = (folder / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return IoResult::failure(reason(errno));
     const bool written = writeAll(fd, content) && ::fsync(fd) == 0;

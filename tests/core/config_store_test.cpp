@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "store/config_store.hpp"
+#include "test_support.hpp"
+
+namespace pw {
+namespace {
+
+using test::readFile;
+using test::TempFolder;
+using test::writeFile;
+
+class ConfigStoreTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    LocalFileSystem files;
+    std::string path = folder.file("sim.ini");
+    ConfigStore store{files, path};
+};
+
+TEST_F(ConfigStoreTest, EmptyValueIsNotAbsent) {
+    store.write("ROA", "ROAf0 to", "");
+    EXPECT_EQ(store.read("ROA", "ROAf0 to", "default"), "");
+    EXPECT_TRUE(store.has("ROA", "ROAf0 to"));
+    store.deleteKey("ROA", "ROAf0 to");
+    EXPECT_EQ(store.read("ROA", "ROAf0 to", "default"), "default");
+    EXPECT_FALSE(store.has("ROA", "ROAf0 to"));
+}
+
+TEST_F(ConfigStoreTest, SectionsAndKeysIgnoreCase) {
+    store.write("ROf", "Hostname:", "R6");
+    EXPECT_EQ(store.read("ROF", "hostname:"), "R6");
+    store.write("rof", "HOSTNAME:", "R7");
+    EXPECT_EQ(store.read("ROF", "hostname:"), "R7");
+    EXPECT_EQ(readFile(path), "[ROf]\nHostname:=R7\n");
+    EXPECT_EQ(store.read("vlan", "10"), store.read("VLAN", "10"));
+}
+
+TEST_F(ConfigStoreTest, ValuesAreExactCaseSensitiveText) {
+    store.write("PCA", "PCA ip", " 10.1.1.2 255.0.0.0 ");
+    EXPECT_EQ(store.read("PCA", "PCA ip"), " 10.1.1.2 255.0.0.0 ");
+    ConfigStore reopened(files, path);
+    EXPECT_EQ(reopened.read("PCA", "PCA ip"), " 10.1.1.2 255.0.0.0 ");
+}
+
+TEST_F(ConfigStoreTest, EraseSectionRemovesEveryKey) {
+    store.write("SWA", "SWAf3", "10");
+    store.write("SWA", "hostname:", "S1");
+    store.write("ROA", "hostname:", "R1");
+    store.eraseSection("swa");
+    EXPECT_FALSE(store.hasSection("SWA"));
+    EXPECT_EQ(store.read("SWA", "hostname:", "switch"), "switch");
+    EXPECT_EQ(readFile(path), "[ROA]\nhostname:=R1\n");
+    store.eraseSection("nothing");  // no effect
+    EXPECT_EQ(store.read("ROA", "hostname:"), "R1");
+}
+
+TEST_F(ConfigStoreTest, LongValuesAreNeverCut) {
+    std::string routes;
+    while (routes.size() < 10000) routes += "10.0.0.0 255.0.0.0 192.168.1.2|";
+    store.write("ROA", "ip route", routes);
+    EXPECT_EQ(store.read("ROA", "ip route"), routes);
+    ConfigStore reopened(files, path);
+    EXPECT_EQ(reopened.read("ROA", "ip route"), routes);
+}
+
+TEST_F(ConfigStoreTest, DeletedFileReadsDefaultsAndNextWriteCreatesIt) {
+    store.write("ROA", "hostname:", "R1");
+    ASSERT_TRUE(store.deleteFile().ok);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(store.read("ROA", "hostname:", "router"), "router");
+    store.write("ROB", "hostname:", "R2");
+    EXPECT_EQ(readFile(path), "[ROB]\nhostname:=R2\n");
+}
+
+TEST_F(ConfigStoreTest, CopiedInFileTakesEffectAtTheNextRead) {
+    store.write("ROA", "hostname:", "old");
+    const std::string lab = folder.file("lab1");
+    writeFile(lab, "[ROA]\r\nhostname:=lab\r\n[device]\r\n0=48,40*\r\n");
+    ASSERT_TRUE(store.copyIn(lab).ok);
+    EXPECT_EQ(store.read("ROA", "hostname:"), "lab");
+    EXPECT_EQ(store.read("device", "0"), "48,40*");
+    EXPECT_EQ(readFile(path), readFile(lab));  // a byte copy
+}
+
+TEST_F(ConfigStoreTest, CopyOutWritesTheStoreAsItStands) {
+    store.write("ROA", "hostname:", "R1");
+    const std::string lab = folder.file("saved lab");
+    ASSERT_TRUE(store.copyOut(lab).ok);
+    EXPECT_EQ(readFile(lab), readFile(path));
+}
+
+TEST_F(ConfigStoreTest, FailedCopyInLeavesTheStoreAlone) {
+    store.write("ROA", "hostname:", "R1");
+    const IoResult result = store.copyIn(folder.file("missing"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(store.read("ROA", "hostname:"), "R1");
+}
+
+TEST_F(ConfigStoreTest, LineBreaksInsideAValueCannotForgeKeys) {
+    store.write("ROA", "hostname:", "R1\n[ROB]\nhostname:=evil");
+    ConfigStore reopened(files, path);
+    EXPECT_FALSE(reopened.hasSection("ROB"));
+    EXPECT_EQ(reopened.read("ROA", "hostname:"), store.read("ROA", "hostname:"));
+}
+
+TEST_F(ConfigStoreTest, BatchWritesTheFileOnceAtTheEnd) {
+    {
+        ConfigStore::Batch batch(store);
+        store.write("ROA", "a", "1");
+        store.write("ROA", "b", "2");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(store.read("ROA", "b"), "2");
+    }
+    EXPECT_EQ(readFile(path), "[ROA]\na=1\nb=2\n");
+}
+
+TEST(IniDocument, ReadsWhatOtherWritersLeave) {
+    const IniDocument doc = IniDocument::parse(
+        "stray=before any section\r\n[ROA]\r\n hostname: =R1\r\nno equals sign\r\n"
+        "hostname:=second\r\n[roa]\r\nextra=dup section\r\n[ROB]\r\nip route=a=b|\r\n");
+    EXPECT_EQ(*doc.find("ROA", "hostname:"), "R1");
+    EXPECT_EQ(doc.find("ROA", "extra"), nullptr);
+    EXPECT_EQ(*doc.find("ROB", "ip route"), "a=b|");
+    EXPECT_EQ(doc.find("", "stray"), nullptr);
+}
+
+// A file system whose writes fail while `failing` is set.
+class FlakyFileSystem : public LocalFileSystem {
+public:
+    bool failing = false;
+    int replaceCalls = 0;
+    IoResult replaceAtomically(const std::string& path, const std::string& content) override {
+        ++replaceCalls;
+        if (failing) return IoResult::failure("No space left on device");
+        return LocalFileSystem::replaceAtomically(path, content);
+    }
+};
+
+TEST(ConfigStoreWriteFailure, IsReportedOnceAndTheChangeReachesDiskLater) {
+    TempFolder folder;
+    FlakyFileSystem files;
+    const std::string path = folder.file("sim.ini");
+    ConfigStore store(files, path);
+    std::vector<std::string> reports;
+    store.setWriteErrorHandler([&](const std::string& why) { reports.push_back(why); });
+
+    store.write("ROA", "hostname:", "R1");
+    files.failing = true;
+    EXPECT_FALSE(store.write("ROA", "password:", "cisco"));
+    EXPECT_FALSE(store.write("ROA", "confreg", "0x2102"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "No space left on device");
+    // The disk still holds the last complete file, and reads see every change.
+    EXPECT_EQ(readFile(path), "[ROA]\nhostname:=R1\n");
+    EXPECT_EQ(store.read("ROA", "confreg"), "0x2102");
+
+    files.failing = false;
+    EXPECT_TRUE(store.write("ROA", "rip", "yes"));
+    EXPECT_EQ(readFile(path), "[ROA]\nhostname:=R1\npassword:=cisco\nconfreg=0x2102\nrip=yes\n");
+}
+
+TEST(LocalFileSystem, ReplacingIsAtomicAndLeavesNoTemporaryFiles) {
+    TempFolder folder;
+    LocalFileSystem files;
+    const std::string path = folder.file("sim.ini");
+    ASSERT_TRUE(files.replaceAtomically(path, "[A]\nx=1\n").ok);
+    ASSERT_TRUE(files.replaceAtomically(path, "[A]\nx=2\n").ok);
+    EXPECT_EQ(readFile(path), "[A]\nx=2\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(LocalFileSystem, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    TempFolder folder;
+    LocalFileSystem files;
+    const std::string path = folder.file("sim.ini");
+    ASSERT_TRUE(files.replaceAtomically(path, "old").ok);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(files.replaceAtomically(path, "new").ok);
+    EXPECT_EQ(readFile(path), "old");
+}
+
+}  // namespace
+}  // namespace pw
