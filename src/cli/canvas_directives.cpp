@@ -48,6 +48,21 @@ void release(LabRunner& runner, const ScriptLine& line) {
     runner.shell().gestures().release(line.args[0], intArg(line, 1), intArg(line, 2));
 }
 
+// A left click on a port image or a host image.
+void click(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 1, 1);
+    const std::string& id = arg(line, 0);
+    const Canvas& canvas = runner.shell().canvas();
+    const auto index = canvas.indexOf(id);
+    const bool clickable = index && (canvas.at(*index).kind == ControlKind::PortImage ||
+                                     (canvas.at(*index).kind == ControlKind::DeviceImage && kindOf(id) == DeviceKind::Host));
+    if (!clickable) throw ScriptError("'" + id + "' is not a port image or a host image");
+    if (!canvas.at(*index).visible) throw ScriptError("the image " + id + " is hidden");
+    if (!canvas.at(*index).enabled) throw ScriptError("the image " + id + " does not react to clicks");
+    runner.activate("main");
+    runner.shell().clickImage(id);
+}
+
 void drag(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 3, 3);
     const std::string& id = arg(line, 0);
@@ -70,6 +85,7 @@ void addCanvasDirectives(std::map<std::string, DirectiveHandler>& table) {
     table["move"] = move;
     table["release"] = release;
     table["drag"] = drag;
+    table["click"] = click;
 }
 
 }  // namespace pw::cli

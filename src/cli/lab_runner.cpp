@@ -8,8 +8,8 @@ namespace {
 
 // Directives of the contract that this build does not carry yet.
 const std::vector<std::string>& laterDirectives() {
-    static const std::vector<std::string> names = {"click", "dblclick", "type",     "line",
-                                                   "key",   "activate", "close",    "datagram",
+    static const std::vector<std::string> names = {"dblclick", "type",  "line",    "key",
+                                                   "activate", "datagram",
                                                    "datagram-hex"};
     return names;
 }
@@ -39,6 +39,7 @@ LabRunner::LabRunner(std::string programFolder, std::ostream& out)
     addCanvasDirectives(directives_);
     addTimeDirectives(directives_);
     addPrintDirectives(directives_);
+    addWindowDirectives(directives_);
     shell_.start();
 }
 

@@ -76,5 +76,6 @@ void addMenuDirectives(std::map<std::string, DirectiveHandler>& table);
 void addCanvasDirectives(std::map<std::string, DirectiveHandler>& table);
 void addTimeDirectives(std::map<std::string, DirectiveHandler>& table);
 void addPrintDirectives(std::map<std::string, DirectiveHandler>& table);
+void addWindowDirectives(std::map<std::string, DirectiveHandler>& table);
 
 }  // namespace pw::cli

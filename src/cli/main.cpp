@@ -68,7 +68,7 @@ int run(const Options& options, std::istream& script) {
             std::cerr << "pathwick-lab: the folder " << *options.dir << " does not exist\n";
             return kFailure;
         }
-        folder = std::filesystem::absolute(*options.dir, ec).string();
+        folder = std::filesystem::weakly_canonical(std::filesystem::absolute(*options.dir, ec), ec).string();
     } else {
         temporary.emplace();
         if (temporary->path().empty()) {

@@ -9,20 +9,32 @@ namespace {
 // The menu items this version carries; the others are refused as not yet available.
 const std::set<MenuItem>& availableItems() {
     using enum MenuItem;
-    static const std::set<MenuItem> items = {N1, N7, N8, N9, PC1, N10};
+    static const std::set<MenuItem> items = {N1, N2, N3, N4, N5, N6, N7, N8, N9, PC1, N10, N12};
     return items;
 }
 
+// The items whose dialog the directive answers: N3 and N4 a file name.
+bool takesFileAnswer(MenuItem item) { return item == MenuItem::N3 || item == MenuItem::N4; }
+
 void menu(LabRunner& runner, const ScriptLine& line) {
-    expectArgs(line, 1, 2);
-    const auto item = menuItemNamed(arg(line, 0));
-    if (!item) throw ScriptError("there is no menu item '" + line.args[0] + "'");
+    if (line.args.empty()) throw ScriptError("'menu' needs an item name");
+    const std::string& name = line.args[0];
+    const auto item = menuItemNamed(name);
+    if (!item) throw ScriptError("there is no menu item '" + name + "'");
     if (!availableItems().contains(*item)) {
-        throw ScriptError("menu item " + line.args[0] + " is not available in this version");
+        throw ScriptError("menu item " + name + " is not available in this version");
     }
-    if (line.args.size() > 1) throw ScriptError("menu item " + line.args[0] + " takes no answer");
+    // The answer is the rest of the line after the item name, so a path may hold blanks.
+    const std::string answer = line.text.size() > name.size() ? line.text.substr(name.size() + 1) : "";
+    if (takesFileAnswer(*item)) {
+        if (answer.empty()) throw ScriptError("menu " + name + " needs a PATH or 'cancel'");
+        runner.dialogs().answerFile(answer == "cancel" ? std::nullopt : std::optional<std::string>(answer));
+    } else if (!answer.empty()) {
+        throw ScriptError("menu item " + name + " takes no answer");
+    }
     runner.activate("main");
     runner.shell().choose(*item);
+    if (runner.shell().closed()) runner.finish();
 }
 
 }  // namespace

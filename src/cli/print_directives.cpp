@@ -27,6 +27,35 @@ void printStore(LabRunner& runner, const ScriptLine& line) {
     runner.print("store " + section + " " + key, {value});
 }
 
+void printLinks(LabRunner& runner) {
+    std::vector<std::string> lines;
+    for (const auto& link : runner.shell().links()) {
+        lines.push_back(std::to_string(link.from.x) + "," + std::to_string(link.from.y) + " " +
+                        std::to_string(link.to.x) + "," + std::to_string(link.to.y));
+    }
+    runner.print("links", lines);
+}
+
+// "shown" or "hidden", then the text split at its line breaks.
+std::vector<std::string> windowLines(const TextWindow& window) {
+    std::vector<std::string> lines{window.shown ? "shown" : "hidden"};
+    std::size_t start = 0;
+    while (true) {
+        const auto end = window.text.find('\n', start);
+        lines.push_back(window.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void printWindow(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 2, 2);
+    const std::string& name = arg(line, 1);
+    if (name != "overview") throw ScriptError("there is no text window '" + name + "' in this version");
+    runner.print("window " + name, windowLines(runner.shell().overview()));
+}
+
 void printCaption(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 2, 2);
     const std::string& window = arg(line, 1);
@@ -49,7 +78,12 @@ void print(LabRunner& runner, const ScriptLine& line) {
         printStore(runner, line);
     } else if (what == "caption") {
         printCaption(runner, line);
-    } else if (what == "console" || what == "window" || what == "links") {
+    } else if (what == "links") {
+        expectArgs(line, 1, 1);
+        printLinks(runner);
+    } else if (what == "window") {
+        printWindow(runner, line);
+    } else if (what == "console") {
         throw ScriptError("'print " + what + "' is not available in this version");
     } else {
         throw ScriptError("there is nothing called '" + what + "' to print");

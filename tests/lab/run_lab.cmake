@@ -1,17 +1,31 @@
 # Runs one lab script and compares its standard output with the expected file.
+# Files in NAME.files/ are copied into the working folder first; when they hold
+# a folder "program", the run uses it as its program folder (--dir). The
+# working folder's path is written as $WORK in the output.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+if(IS_DIRECTORY ${script_dir}/${name}.files)
+    file(COPY ${script_dir}/${name}.files/ DESTINATION ${WORK})
+endif()
+set(arguments "")
+if(IS_DIRECTORY ${WORK}/program)
+    set(arguments --dir program)
+endif()
+
 file(READ ${SCRIPT} head LIMIT 64)
 set(expected_status 0)
 if(head MATCHES "^; exit ([0-9]+)")
     set(expected_status ${CMAKE_MATCH_1})
 endif()
 execute_process(
-    COMMAND ${RUNNER} ${SCRIPT}
+    COMMAND ${RUNNER} ${arguments} ${SCRIPT}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
+string(REPLACE "${WORK}" "$WORK" actual "${actual}")
 file(WRITE ${WORK}/actual.out "${actual}")
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL expected_status)

@@ -1,6 +1,8 @@
 #include "app/main_shell.hpp"
 
+#include "topology/cable_gestures.hpp"
 #include "topology/devices.hpp"
+#include "topology/ip_overview.hpp"
 
 namespace pw {
 
@@ -9,24 +11,33 @@ std::string welcomeCaption() { return std::string(69, ' ') + "欢迎使用QOV路
 MainShell::MainShell(Platform platform, std::string programFolder) : platform_(platform) {
     state_.programFolder = std::move(programFolder);
     if (!state_.programFolder.empty() && state_.programFolder.back() != '/') state_.programFolder += '/';
+    overview_.name = "overview";
+    overview_.caption = std::string(kOverviewCaption);
 }
 
 MainShell::~MainShell() = default;
+
+std::string MainShell::programFile(std::string_view name) const { return state_.programFolder + std::string(name); }
+
+TopologyContext MainShell::topologyContext() {
+    return TopologyContext{canvas_, *store_, platform_.dialogs, state_.gesture, [this] { canvasRedraw(); }};
+}
 
 void MainShell::start() {
     statusText_ = std::string(kStartupBanner);
 
     // A store left behind by a run that did not end through the menu exit is
     // discarded: every run starts with an empty lab.
-    const std::string storePath = state_.programFolder + std::string(kStoreFileName);
+    const std::string storePath = programFile(kStoreFileName);
     platform_.files.remove(storePath);
     store_ = std::make_unique<ConfigStore>(platform_.files, storePath);
     store_->setWriteErrorHandler([this](const std::string& reason) { reportStoreWriteError(reason); });
+    gestures_ = std::make_unique<DeviceGestures>(topologyContext());
 
-    gestures_ = std::make_unique<DeviceGestures>(
-        TopologyContext{canvas_, *store_, platform_.dialogs, state_.gesture, [this] { canvasRedraw(); }});
-
-    redrawTimer_ = platform_.timers.create("main.Timer1", 50, [this] { onRedrawTick(); });
+    redrawTimer_ = platform_.timers.create("main.Timer1", 50, [this] {
+        redrawTimer_->stop();
+        drawLinks();
+    });
     routingTimer_ = platform_.timers.create("main.Timer2", 2000, [this] { onRoutingTick(); });
     titleTimer_ = platform_.timers.create("main.Timer3", 100000, [this] { onTitleTick(); });
     routingTimer_->start();
@@ -46,6 +57,11 @@ void MainShell::choose(MenuItem item) {
     switch (item) {
         case MenuItem::N1:
         case MenuItem::N7: hideTitle(); break;
+        case MenuItem::N2: clearView(); break;
+        case MenuItem::N3: loadLab(); break;
+        case MenuItem::N4: saveLab(); break;
+        case MenuItem::N5: restoreLab(); break;
+        case MenuItem::N6: exitLab(); break;
         case MenuItem::N8: gestures_->add(DeviceKind::Router); break;
         case MenuItem::N9: gestures_->add(DeviceKind::Switch); break;
         case MenuItem::PC1: gestures_->add(DeviceKind::Host); break;
@@ -53,17 +69,42 @@ void MainShell::choose(MenuItem item) {
             gestures_->addAll();
             hideTitle();
             break;
+        case MenuItem::N12: showOverview(); break;
         default: break;  // items of features still to come do nothing yet
     }
 }
 
-void MainShell::clickImage(std::string_view /*imageId*/) {}
+void MainShell::clickImage(std::string_view imageId) {
+    TopologyContext ctx = topologyContext();
+    portClick(ctx, imageId);
+}
 
 void MainShell::doubleClickDevice(std::string_view /*deviceId*/) {}
 
 void MainShell::canvasRedraw() {
     if (view_) view_->repaintRequested();
     redrawTimer_->start();
+}
+
+void MainShell::drawLinks() {
+    links_ = drawline(*store_);
+    if (view_) view_->linksDrawn();
+}
+
+void MainShell::showOverview() {
+    overview_.shown = true;
+    overview_.clear();
+    for (const auto& line : overviewLines(*store_, canvas_, state_.srcVlan, state_.destVlan)) overview_.addLine(line);
+    if (view_) view_->textWindowChanged(overview_);
+}
+
+void MainShell::refreshOverviewIfShown() {
+    if (overview_.shown) showOverview();
+}
+
+void MainShell::closeOverview() {
+    overview_.shown = false;
+    if (view_) view_->textWindowChanged(overview_);
 }
 
 void MainShell::setCaption(std::string caption) {
@@ -75,8 +116,6 @@ void MainShell::setStatusText(std::string text) {
     statusText_ = std::move(text);
     if (view_) view_->statusChanged(statusText_);
 }
-
-void MainShell::onRedrawTick() { redrawTimer_->stop(); }
 
 void MainShell::onRoutingTick() {
     clockSeconds_ += 2;

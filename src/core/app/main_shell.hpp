@@ -1,19 +1,24 @@
 #pragma once
 // The main window's behaviour: start-up, the shell-owned state, the menus, the
-// canvas and its gestures, and the three main-window timers. The desktop
-// program and the headless runner both drive it through the same calls.
+// canvas and its gestures, lab files, the IP overview and the three
+// main-window timers. The desktop program and the headless runner both drive
+// it through the same calls.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/menu.hpp"
 #include "app/shell_state.hpp"
+#include "app/text_window.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/timers.hpp"
 #include "store/config_store.hpp"
 #include "topology/canvas.hpp"
 #include "topology/device_gestures.hpp"
+#include "topology/link_drawing.hpp"
 
 namespace pw {
 
@@ -31,10 +36,14 @@ public:
     virtual void statusChanged(const std::string& /*text*/) {}
     // CanvasRedraw: the whole window is repainted now, the Links 50 ms later.
     virtual void repaintRequested() {}
+    // drawline has computed the lines to show (MainShell::links()).
+    virtual void linksDrawn() {}
+    virtual void textWindowChanged(const TextWindow& /*window*/) {}
     virtual void closeRequested() {}
 };
 
 inline constexpr std::string_view kStoreFileName = "sim.ini";
+inline constexpr std::string_view kBackupFileName = "simb.ini";
 inline constexpr std::string_view kStartupBanner =
     " QOV-Pathwick 2.0   network lab simulator for the classroom";
 // 69 blanks, the welcome, 4 blanks.
@@ -58,6 +67,21 @@ public:
     // FormClick: invalidate the window and draw the Links 50 ms later.
     void canvasRedraw();
 
+    // The window's close box: runs the exit steps; false when the lab could not
+    // be backed up and the window must stay open.
+    bool requestClose();
+    bool closed() const { return closed_; }
+
+    // The IP overview: rebuilt and shown by the menu; consoles rebuild it after
+    // every executed command while it is shown.
+    void showOverview();
+    void refreshOverviewIfShown();
+    void closeOverview();
+    const TextWindow& overview() const { return overview_; }
+
+    // The lines the last drawline computed; the view paints exactly these.
+    const std::vector<LinkLine>& links() const { return links_; }
+
     DeviceGestures& gestures() { return *gestures_; }
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
@@ -76,11 +100,25 @@ public:
     Timer& routingTimer() { return *routingTimer_; }
 
 private:
-    void onRedrawTick();
+    // The lab-file menu items (lab_commands.cpp).
+    void clearView();
+    void loadLab();
+    void saveLab();
+    void restoreLab();
+    void exitLab();
+    bool backUpAndClose();
+    // Replaces the store by a lab file's content after checking that it is a lab.
+    bool replaceStoreFrom(const std::string& path, const std::string& failureIntro);
+    // loadp twice around the reset, as loading does, reporting bad entries once.
+    void applyLoadedLayout();
+
+    TopologyContext topologyContext();
+    void drawLinks();
     void onRoutingTick();
     void onTitleTick();
     void hideTitle();
     void reportStoreWriteError(const std::string& reason);
+    std::string programFile(std::string_view name) const;
 
     Platform platform_;
     ShellState state_;
@@ -94,6 +132,9 @@ private:
     std::string statusText_;
     int clockMinutes_ = 0;
     int clockSeconds_ = 0;
+    TextWindow overview_;
+    std::vector<LinkLine> links_;
+    bool closed_ = false;
     ShellView* view_ = nullptr;
 };
 

@@ -16,7 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(int err) { return std::strerror(err); }
+// The reasons a user meets most, in the language of the main window's messages.
+std::string reason(int err) {
+    switch (err) {
+        case ENOENT: return "文件或文件夹不存在";
+        case EACCES:
+        case EPERM: return "没有访问权限";
+        case ENOSPC: return "磁盘已满";
+        case EROFS: return "磁盘是只读的";
+        case EISDIR: return "这是一个文件夹，不是文件";
+        default: return std::strerror(err);
+    }
+}
 
 // Writes all bytes to fd; false with errno set on failure.
 bool writeAll(int fd, const std::string& content) {
@@ -42,11 +53,11 @@ bool LocalFileSystem::exists(const std::string& path) {
 std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        if (error) *error = "the file does not exist";
+        if (error) *error = reason(ENOENT);
         return std::nullopt;
     }
     if (fs::is_directory(path, ec)) {
-        if (error) *error = "it is a folder, not a file";
+        if (error) *error = reason(EISDIR);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -57,7 +68,7 @@ std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) {
-        if (error) *error = "the file could not be read";
+        if (error) *error = "文件无法读取";
         return std::nullopt;
     }
     return buffer.str();

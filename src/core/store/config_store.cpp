@@ -39,9 +39,13 @@ IoResult ConfigStore::copyIn(const std::string& from) {
     std::string error;
     const auto content = files_.readAll(from, &error);
     if (!content) return IoResult::failure(error);
-    IoResult result = files_.replaceAtomically(path_, *content);
+    return replaceContent(*content);
+}
+
+IoResult ConfigStore::replaceContent(const std::string& content) {
+    IoResult result = files_.replaceAtomically(path_, content);
     if (!result.ok) return result;
-    doc_ = IniDocument::parse(*content);
+    doc_ = IniDocument::parse(content);
     lastFlushFailed_ = false;
     batchDirty_ = false;
     return result;

@@ -33,6 +33,7 @@ public:
 
     // Whole-file operations go through the store so that the next read sees them.
     IoResult copyIn(const std::string& from);       // the file at `from` becomes the store
+    IoResult replaceContent(const std::string& content);  // these bytes become the store
     IoResult copyOut(const std::string& to) const;  // the store is copied to `to`
     IoResult deleteFile();                          // the store becomes empty, the file gone
 

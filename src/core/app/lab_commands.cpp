@@ -1,0 +1,113 @@
+// The "文件操作" menu: clear view, load, save, restore the previous run, exit.
+// None of them may lose the lab: a file that cannot be read, written or is not
+// a lab is reported and leaves the store, the canvas and the caption as they were.
+
+#include "app/main_shell.hpp"
+#include "store/lab_file.hpp"
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+}  // namespace
+
+void MainShell::clearView() {
+    for (int i = 0; i < Canvas::kControlCount; ++i) canvas_.setVisible(i, false);
+    const IoResult removed = store_->deleteFile();
+    if (!removed.ok) platform_.dialogs.message("无法删除 " + store_->path() + "：" + removed.error);
+    canvas_.setVisible(Canvas::kStatusBar, true);
+    // Hiding and showing the window again repaints it whole and resets the consoles.
+    formShow();
+    if (view_) view_->repaintRequested();
+    drawLinks();
+}
+
+bool MainShell::replaceStoreFrom(const std::string& path, const std::string& failureIntro) {
+    std::string error;
+    const auto content = platform_.files.readAll(path, &error);
+    if (!content) {
+        platform_.dialogs.message(failureIntro + path + "：" + error);
+        return false;
+    }
+    if (const auto reason = notALabReason(*content)) {
+        platform_.dialogs.message(failureIntro + path + "：" + *reason + "，这不是实验文件。");
+        return false;
+    }
+    const IoResult replaced = store_->replaceContent(*content);
+    if (!replaced.ok) {
+        platform_.dialogs.message(failureIntro + path + "：" + store_->path() + " 无法写入：" + replaced.error);
+        return false;
+    }
+    return true;
+}
+
+void MainShell::applyLoadedLayout() {
+    const auto skipped = loadp(*store_, canvas_);
+    formShow();
+    canvasRedraw();
+    loadp(*store_, canvas_);
+    canvas_.setVisible(Canvas::kStatusBar, true);
+    if (!skipped.empty()) {
+        platform_.dialogs.message("布局中以下条目不是两个十进制整数，相应的控件保持原样：" + joined(skipped));
+    }
+}
+
+void MainShell::loadLab() {
+    const auto path = platform_.dialogs.openFileName();
+    if (!path) return;
+    if (!replaceStoreFrom(*path, "无法装入文件 ")) return;
+    state_.labName = fileNameOf(*path);
+    setCaption(state_.programFolder + state_.labName);
+    applyLoadedLayout();
+}
+
+void MainShell::saveLab() {
+    savep(*store_, canvas_);
+    const auto path = platform_.dialogs.saveFileName();
+    if (!path) return;
+    const IoResult saved = store_->copyOut(*path);
+    if (!saved.ok) platform_.dialogs.message("无法保存到 " + *path + "：" + saved.error);
+    canvasRedraw();
+}
+
+void MainShell::restoreLab() {
+    if (!replaceStoreFrom(programFile(kBackupFileName), "无法恢复上次操作 ")) return;
+    applyLoadedLayout();
+}
+
+void MainShell::exitLab() { backUpAndClose(); }
+
+bool MainShell::requestClose() {
+    if (closed_) return true;
+    return backUpAndClose();
+}
+
+bool MainShell::backUpAndClose() {
+    savep(*store_, canvas_);
+    const std::string backup = programFile(kBackupFileName);
+    const IoResult copied = store_->copyOut(backup);
+    if (!copied.ok) {
+        // sim.ini is then the only copy of the lab: keep it and stay open.
+        platform_.dialogs.message("无法备份到 " + backup + "：" + copied.error +
+                                  "。实验仍在 sim.ini 中，程序没有退出；请先用“保存文件”另存。");
+        return false;
+    }
+    store_->deleteFile();
+    closed_ = true;
+    if (view_) view_->closeRequested();
+    return true;
+}
+
+}  // namespace pw

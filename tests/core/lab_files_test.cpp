@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "store/lab_file.hpp"
+#include "test_support.hpp"
+
+namespace pw {
+namespace {
+
+class LabFilesTest : public ::testing::Test, public test::ShellFixture {
+protected:
+    LabFilesTest() {
+        shell->choose(MenuItem::N8);
+        shell->choose(MenuItem::N9);
+        shell->choose(MenuItem::PC1);
+        shell->clickImage("ROAf0");
+        shell->clickImage("SWAf1");
+        store().write("ROA", "hostname:", "R1");
+        gestures().press("PCA", MouseButton::Left, 16, 16);
+        gestures().move("PCA", 36, 16);
+        gestures().release("PCA", 36, 16);
+    }
+    void save(const std::string& name) {
+        dialogs.fileAnswer = folder.file(name);
+        shell->choose(MenuItem::N4);
+    }
+    void load(const std::string& name) {
+        dialogs.fileAnswer = folder.file(name);
+        shell->choose(MenuItem::N3);
+    }
+    std::string sim() { return folder.file("sim.ini"); }
+    const Control& c(const std::string& name) { return control(name); }
+};
+
+TEST_F(LabFilesTest, SaveAndLoadBringBackTheLab) {
+    save("lab one");
+    EXPECT_EQ(test::readFile(folder.file("lab one")), test::readFile(sim()));
+    EXPECT_EQ(store().read("device", "0"), "48,40*");
+    EXPECT_EQ(store().read("device", "123"), "612,104*");
+    EXPECT_EQ(store().read("device", "1"), "89,61");  // the cabled port image is hidden
+
+    shell->choose(MenuItem::N2);
+    EXPECT_FALSE(std::filesystem::exists(sim()));
+    EXPECT_FALSE(c("ROA").visible);
+    EXPECT_FALSE(c("Label1").visible);
+    EXPECT_TRUE(c("StatusBar1").visible);
+    clock.advanceBy(50);
+    EXPECT_TRUE(shell->links().empty());
+
+    shell->state().transcripts["ROA"] = "R1#show run";
+    load("lab one");
+    EXPECT_EQ(shell->caption(), folder.path() + "lab one");
+    EXPECT_EQ(shell->state().labName, "lab one");
+    EXPECT_TRUE(c("ROA").visible);
+    EXPECT_FALSE(c("ROAf0").visible);
+    EXPECT_EQ(c("PCA").left, 612);
+    EXPECT_EQ(c("TFTP").left, 612);
+    EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
+    EXPECT_EQ(shell->state().transcripts["ROA"], "router>");
+    clock.advanceBy(50);
+    EXPECT_EQ(shell->links().size(), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(LabFilesTest, SaveWritesLayoutEvenWhenCancelledAndAddsNoExtension) {
+    dialogs.fileAnswer.reset();
+    shell->choose(MenuItem::N4);
+    EXPECT_EQ(store().read("device", "126"), "0,527*");
+    save("plain");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("plain")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("plain.ini")));
+}
+
+TEST_F(LabFilesTest, MissingLayoutKeysLeaveTheirControlsAndTheTitleMayReturn) {
+    test::writeFile(folder.file("partial"), "[device]\n0=10,10\n125=160,88*\n");
+    load("partial");
+    EXPECT_FALSE(c("ROA").visible);
+    EXPECT_EQ(c("ROA").left, 10);
+    EXPECT_TRUE(c("SWA").visible);  // no key: as it was
+    EXPECT_TRUE(c("Label1").visible);
+    EXPECT_FALSE(store().hasSection("ROA"));
+}
+
+TEST_F(LabFilesTest, BadLayoutEntriesAreSkippedAndReportedOnce) {
+    test::writeFile(folder.file("bad"), "[device]\n0=ten,10*\n42=1,2*3\n96=\n123=5,6*\n");
+    load("bad");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("0, 42"), std::string::npos) << dialogs.messages[0];
+    EXPECT_TRUE(c("ROA").visible);
+    EXPECT_EQ(c("ROA").left, 48);
+    EXPECT_EQ(c("SWA").left, 328);
+    EXPECT_EQ(c("PCA").left, 5);
+}
+
+TEST_F(LabFilesTest, RefusedFilesChangeNothing) {
+    const std::string before = test::readFile(sim());
+    const std::string caption = shell->caption();
+    test::writeFile(folder.file("binary"), std::string("[device]\n0=1,1*\n\0\x01\x02", 20));
+    test::writeFile(folder.file("notes.txt"), "[ROA]\nhostname:=x\n");
+    test::writeFile(folder.file("huge"), "[device]\n" + std::string(kLargestLabFile, 'x'));
+    struct Case {
+        const char* file;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"missing", "不存在"},
+        {"binary", "二进制"},
+        {"notes.txt", "[device]"},
+        {"huge", "4 MB"},
+    };
+    for (const auto& cs : cases) {
+        dialogs.messages.clear();
+        load(cs.file);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << cs.file;
+        EXPECT_NE(dialogs.messages[0].find(folder.file(cs.file)), std::string::npos) << dialogs.messages[0];
+        EXPECT_NE(dialogs.messages[0].find(cs.reasonPart), std::string::npos) << dialogs.messages[0];
+        EXPECT_EQ(test::readFile(sim()), before) << cs.file;
+        EXPECT_EQ(shell->caption(), caption);
+        EXPECT_EQ(shell->state().labName, "");
+        EXPECT_TRUE(c("ROA").visible);
+    }
+}
+
+TEST_F(LabFilesTest, SaveToAnUnwritablePlaceIsReported) {
+    dialogs.fileAnswer = folder.file("no such folder/lab");
+    shell->choose(MenuItem::N4);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("无法保存到 " + folder.file("no such folder/lab")), std::string::npos);
+}
+
+TEST_F(LabFilesTest, ExitBacksUpAndRestoreBringsItBack) {
+    shell->choose(MenuItem::N6);
+    EXPECT_TRUE(shell->closed());
+    EXPECT_FALSE(std::filesystem::exists(sim()));
+    const std::string backup = test::readFile(folder.file("simb.ini"));
+    EXPECT_NE(backup.find("hostname:=R1"), std::string::npos);
+
+    test::ShellFixture next;  // a new run in another folder, given the backup
+    test::writeFile(next.folder.file("simb.ini"), backup);
+    next.shell->choose(MenuItem::N2);
+    next.shell->choose(MenuItem::N5);
+    EXPECT_EQ(next.store().read("ROA", "hostname:"), "R1");
+    EXPECT_TRUE(next.control("ROA").visible);
+    EXPECT_EQ(next.control("PCA").left, 612);
+    EXPECT_EQ(next.shell->caption(), welcomeCaption());
+}
+
+TEST_F(LabFilesTest, RestoreWithoutABackupSaysSo) {
+    shell->choose(MenuItem::N5);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("simb.ini"), std::string::npos);
+    EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
+}
+
+TEST_F(LabFilesTest, AFailedBackupKeepsTheOnlyCopyAndTheWindowOpen) {
+    std::filesystem::create_directory(folder.file("simb.ini"));  // the backup cannot be written
+    EXPECT_FALSE(shell->requestClose());
+    EXPECT_FALSE(shell->closed());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("无法备份到"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(sim()));
+    EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
+}
+
+TEST_F(LabFilesTest, TheCloseBoxBacksUpLikeExit) {
+    EXPECT_TRUE(shell->requestClose());
+    EXPECT_TRUE(std::filesystem::exists(folder.file("simb.ini")));
+    EXPECT_FALSE(std::filesystem::exists(sim()));
+    EXPECT_TRUE(shell->requestClose());  // closing again does nothing more
+}
+
+}  // namespace
+}  // namespace pw
