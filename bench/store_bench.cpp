@@ -18,7 +18,8 @@ struct FullLab {
     std::unique_ptr<pw::ConfigStore> store;
 
     FullLab() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pathwick-bench.XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pathwick-bench.XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         store = std::make_unique<pw::ConfigStore>(files, folder + "/sim.ini");
         pw::ConfigStore::Batch batch(*store);
@@ -35,7 +36,8 @@ struct FullLab {
             }
             store->write(id, "rip", "yes");
             store->write(id, "network", "10.0.0.0 255.0.0.0|20.0.0.0 255.0.0.0|");
-            store->write(id, "ip route", "30.0.0.0 255.0.0.0 10.1.1.2|40.0.0.0 255.0.0.0 10.1.1.3|");
+            store->write(id, "ip route",
+                         "30.0.0.0 255.0.0.0 10.1.1.2|40.0.0.0 255.0.0.0 10.1.1.3|");
             store->write(id, "route", "50.0.0.0 255.0.0.0 10.1.1.2|");
         }
         for (auto s : pw::kSwitchIds) {

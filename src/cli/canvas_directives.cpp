@@ -7,10 +7,12 @@ namespace {
 
 // A device image that is on the canvas; pointing at anything else is impossible.
 const Control& shownDeviceImage(LabRunner& runner, const std::string& id) {
-    if (!isDeviceId(id)) throw ScriptError("'" + id + "' is not a device image");
+    if (!isDeviceId(id))
+        throw ScriptError("'" + id + "' is not a device image");
     const Canvas& canvas = runner.shell().canvas();
     const Control& image = canvas.at(*canvas.indexOf(id));
-    if (!image.visible) throw ScriptError("the image " + id + " is hidden");
+    if (!image.visible)
+        throw ScriptError("the image " + id + " is hidden");
     return image;
 }
 
@@ -23,10 +25,12 @@ void press(LabRunner& runner, const ScriptLine& line) {
     MouseButton button = MouseButton::Left;
     if (line.args.size() > 3) {
         if (arg(line, 3) != "right" || line.args.size() != 5) {
-            throw ScriptError("a right press is written 'press ID X Y right ok' or '… right cancel'");
+            throw ScriptError(
+                "a right press is written 'press ID X Y right ok' or '… right cancel'");
         }
         const std::string& answer = arg(line, 4);
-        if (answer != "ok" && answer != "cancel") throw ScriptError("answer 'ok' or 'cancel', not '" + answer + "'");
+        if (answer != "ok" && answer != "cancel")
+            throw ScriptError("answer 'ok' or 'cancel', not '" + answer + "'");
         runner.dialogs().answerConfirm(answer == "ok");
         button = MouseButton::Right;
     }
@@ -54,11 +58,16 @@ void click(LabRunner& runner, const ScriptLine& line) {
     const std::string& id = arg(line, 0);
     const Canvas& canvas = runner.shell().canvas();
     const auto index = canvas.indexOf(id);
-    const bool clickable = index && (canvas.at(*index).kind == ControlKind::PortImage ||
-                                     (canvas.at(*index).kind == ControlKind::DeviceImage && kindOf(id) == DeviceKind::Host));
-    if (!clickable) throw ScriptError("'" + id + "' is not a port image or a host image");
-    if (!canvas.at(*index).visible) throw ScriptError("the image " + id + " is hidden");
-    if (!canvas.at(*index).enabled) throw ScriptError("the image " + id + " does not react to clicks");
+    const bool clickable =
+        index &&
+        (canvas.at(*index).kind == ControlKind::PortImage ||
+         (canvas.at(*index).kind == ControlKind::DeviceImage && kindOf(id) == DeviceKind::Host));
+    if (!clickable)
+        throw ScriptError("'" + id + "' is not a port image or a host image");
+    if (!canvas.at(*index).visible)
+        throw ScriptError("the image " + id + " is hidden");
+    if (!canvas.at(*index).enabled)
+        throw ScriptError("the image " + id + " does not react to clicks");
     runner.activate("main");
     runner.shell().clickImage(id);
 }

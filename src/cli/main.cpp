@@ -23,7 +23,9 @@ struct Options {
     std::string script = "-";
 };
 
-void usage() { std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [SCRIPT]\n"; }
+void usage() {
+    std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [SCRIPT]\n";
+}
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -44,18 +46,21 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 
 // A new temporary program folder, removed when the run ends.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pathwick-lab.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pathwick-lab.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
     }
     ~TemporaryFolder() {
         std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ec);
     }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -68,7 +73,8 @@ int run(const Options& options, std::istream& script) {
             std::cerr << "pathwick-lab: the folder " << *options.dir << " does not exist\n";
             return kFailure;
         }
-        folder = std::filesystem::weakly_canonical(std::filesystem::absolute(*options.dir, ec), ec).string();
+        folder = std::filesystem::weakly_canonical(std::filesystem::absolute(*options.dir, ec), ec)
+                     .string();
     } else {
         temporary.emplace();
         if (temporary->path().empty()) {
@@ -77,13 +83,16 @@ int run(const Options& options, std::istream& script) {
         }
         folder = temporary->path();
     }
-    if (!folder.ends_with('/')) folder += '/';
+    if (!folder.ends_with('/'))
+        folder += '/';
 
     std::string lockError;
     auto lock = pw::InstanceLock::acquire(folder, &lockError);
     if (!lock) {
         std::cerr << "pathwick-lab: "
-                  << (lockError.empty() ? "another copy of Pathwick is running in " + folder : lockError) << '\n';
+                  << (lockError.empty() ? "another copy of Pathwick is running in " + folder
+                                        : lockError)
+                  << '\n';
         return kFailure;
     }
 
@@ -110,7 +119,8 @@ int main(int argc, char** argv) {
         usage();
         return kBadScript;
     }
-    if (options->script == "-") return run(*options, std::cin);
+    if (options->script == "-")
+        return run(*options, std::cin);
     std::ifstream file(options->script);
     if (!file) {
         std::cerr << "pathwick-lab: the script " << options->script << " cannot be read\n";

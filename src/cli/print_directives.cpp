@@ -21,9 +21,11 @@ void printStore(LabRunner& runner, const ScriptLine& line) {
     const std::string rest = text::after(line.text, " ");
     const std::string section = text::before(rest, " ");
     const std::string key = text::after(rest, " ");
-    if (section.empty() || !text::contains(rest, " ")) throw ScriptError("'print store' needs a section and a key");
-    const std::string value =
-        runner.shell().store().has(section, key) ? runner.shell().store().read(section, key) : "<absent>";
+    if (section.empty() || !text::contains(rest, " "))
+        throw ScriptError("'print store' needs a section and a key");
+    const std::string value = runner.shell().store().has(section, key)
+                                  ? runner.shell().store().read(section, key)
+                                  : "<absent>";
     runner.print("store " + section + " " + key, {value});
 }
 
@@ -42,8 +44,10 @@ std::vector<std::string> windowLines(const TextWindow& window) {
     std::size_t start = 0;
     while (true) {
         const auto end = window.text.find('\n', start);
-        lines.push_back(window.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
+        lines.push_back(
+            window.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return lines;
@@ -52,14 +56,16 @@ std::vector<std::string> windowLines(const TextWindow& window) {
 void printWindow(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 2, 2);
     const std::string& name = arg(line, 1);
-    if (name != "overview") throw ScriptError("there is no text window '" + name + "' in this version");
+    if (name != "overview")
+        throw ScriptError("there is no text window '" + name + "' in this version");
     runner.print("window " + name, windowLines(runner.shell().overview()));
 }
 
 void printCaption(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 2, 2);
     const std::string& window = arg(line, 1);
-    if (window != "main") throw ScriptError("there is no window '" + window + "' with a caption in this version");
+    if (window != "main")
+        throw ScriptError("there is no window '" + window + "' with a caption in this version");
     runner.print("caption main", {runner.shell().caption()});
 }
 
@@ -92,6 +98,8 @@ void print(LabRunner& runner, const ScriptLine& line) {
 
 }  // namespace
 
-void addPrintDirectives(std::map<std::string, DirectiveHandler>& table) { table["print"] = print; }
+void addPrintDirectives(std::map<std::string, DirectiveHandler>& table) {
+    table["print"] = print;
+}
 
 }  // namespace pw::cli

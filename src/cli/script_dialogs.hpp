@@ -12,7 +12,7 @@
 namespace pw::cli {
 
 class ScriptDialogs : public Dialogs {
-public:
+  public:
     void message(const std::string& text) override { messages_.push_back(text); }
     bool confirm(const std::string& text) override;
     std::optional<std::string> openFileName() override { return takeFileAnswer(); }
@@ -29,7 +29,7 @@ public:
     // The messages shown since the last call.
     std::vector<std::string> takeMessages();
 
-private:
+  private:
     std::optional<std::string> takeFileAnswer();
 
     std::vector<std::string> messages_;

@@ -16,6 +16,8 @@ void close(LabRunner& runner, const ScriptLine& line) {
 
 }  // namespace
 
-void addWindowDirectives(std::map<std::string, DirectiveHandler>& table) { table["close"] = close; }
+void addWindowDirectives(std::map<std::string, DirectiveHandler>& table) {
+    table["close"] = close;
+}
 
 }  // namespace pw::cli

@@ -7,7 +7,7 @@ namespace pw {
 namespace {
 
 class CableTest : public ::testing::Test, public test::ShellFixture {
-protected:
+  protected:
     CableTest() {
         shell->choose(MenuItem::N8);
         shell->choose(MenuItem::N8);
@@ -48,8 +48,8 @@ TEST_F(CableTest, AnchorPointsFollowTheClickedImage) {
         const char* y;
     };
     const Case cases[] = {
-        {"PCC", "PCC", "608", "264"},     // host centre
-        {"ROAs1", "ROA", "189", "51"},    // serial socket
+        {"PCC", "PCC", "608", "264"},   // host centre
+        {"ROAs1", "ROA", "189", "51"},  // serial socket
         {"ROAconsole", "ROA", "222", "68"},
         {"SWAf8", "SWA", "524", "69"},
     };

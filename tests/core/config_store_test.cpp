@@ -13,7 +13,7 @@ using test::TempFolder;
 using test::writeFile;
 
 class ConfigStoreTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     LocalFileSystem files;
     std::string path = folder.file("sim.ini");
@@ -130,12 +130,13 @@ TEST(IniDocument, ReadsWhatOtherWritersLeave) {
 
 // A file system whose writes fail while `failing` is set.
 class FlakyFileSystem : public LocalFileSystem {
-public:
+  public:
     bool failing = false;
     int replaceCalls = 0;
     IoResult replaceAtomically(const std::string& path, const std::string& content) override {
         ++replaceCalls;
-        if (failing) return IoResult::failure("No space left on device");
+        if (failing)
+            return IoResult::failure("No space left on device");
         return LocalFileSystem::replaceAtomically(path, content);
     }
 };
@@ -171,17 +172,20 @@ TEST(LocalFileSystem, ReplacingIsAtomicAndLeavesNoTemporaryFiles) {
     ASSERT_TRUE(files.replaceAtomically(path, "[A]\nx=2\n").ok);
     EXPECT_EQ(readFile(path), "[A]\nx=2\n");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 
 TEST(LocalFileSystem, AFolderThatCannotBeWrittenKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere";
     TempFolder folder;
     LocalFileSystem files;
     const std::string path = folder.file("sim.ini");
     ASSERT_TRUE(files.replaceAtomically(path, "old").ok);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(files.replaceAtomically(path, "new").ok);
     EXPECT_EQ(readFile(path), "old");
 }

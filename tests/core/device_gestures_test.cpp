@@ -7,7 +7,7 @@ namespace pw {
 namespace {
 
 class DeviceGesturesTest : public ::testing::Test, public test::ShellFixture {
-protected:
+  protected:
     bool shown(const std::string& name) { return canvas().isShown(name); }
     void add(MenuItem item, int times = 1) {
         for (int i = 0; i < times; ++i) shell->choose(item);
@@ -17,14 +17,16 @@ protected:
         store().write(p.substr(0, 3), p + " to", q + "f");
         store().write(q.substr(0, 3), q + " to", p);
         canvas().setVisible(p, false);
-        if (q.substr(0, 2) != "PC") canvas().setVisible(q, false);
+        if (q.substr(0, 2) != "PC")
+            canvas().setVisible(q, false);
     }
 };
 
 TEST_F(DeviceGesturesTest, AddShowsTheFirstHiddenDeviceWithPortsAndLabel) {
     add(MenuItem::N8, 2);
     add(MenuItem::PC1);
-    for (const char* name : {"ROA", "ROAf0", "ROAaux", "ROAconsole", "ROAs1", "LRA", "ROB", "LRB", "PCA", "LPA", "TFTP"}) {
+    for (const char* name : {"ROA", "ROAf0", "ROAaux", "ROAconsole", "ROAs1", "LRA", "ROB", "LRB",
+                             "PCA", "LPA", "TFTP"}) {
         EXPECT_TRUE(shown(name)) << name;
     }
     EXPECT_FALSE(shown("ROC"));
@@ -74,8 +76,9 @@ TEST_F(DeviceGesturesTest, RouterAnchorsFollowTheImageCorner) {
     gestures().press("ROA", MouseButton::Left, 112, 18);
     gestures().release("ROA", 112, 18);
     const std::pair<const char*, const char*> anchors[] = {
-        {"ROAs0x", "125"}, {"ROAs0y", "51"}, {"ROAs1x", "189"}, {"ROAf0x", "99"}, {"ROAf0y", "68"},
-        {"ROAf1x", "142"}, {"ROAauxx", "201"}, {"ROAconsolex", "222"}, {"ROAconsoley", "68"},
+        {"ROAs0x", "125"},  {"ROAs0y", "51"},       {"ROAs1x", "189"},
+        {"ROAf0x", "99"},   {"ROAf0y", "68"},       {"ROAf1x", "142"},
+        {"ROAauxx", "201"}, {"ROAconsolex", "222"}, {"ROAconsoley", "68"},
     };
     for (const auto& [key, value] : anchors) EXPECT_EQ(store().read("ROA", key), value) << key;
 }
@@ -140,8 +143,8 @@ TEST_F(DeviceGesturesTest, DeletingADeviceFreesTheFarEndsOfItsLinks) {
     add(MenuItem::N8);
     add(MenuItem::N9);
     add(MenuItem::PC1, 2);
-    cable("ROAf0", "SWAf3");   // the router holds the mark
-    cable("SWAf2", "PCB");     // the switch holds the mark
+    cable("ROAf0", "SWAf3");  // the router holds the mark
+    cable("SWAf2", "PCB");    // the switch holds the mark
     cable("ROAs0", "PCA");
     gestures().deleteDevice("ROA");
     EXPECT_FALSE(store().has("SWA", "SWAf3 to"));
@@ -171,7 +174,7 @@ TEST_F(DeviceGesturesTest, PressOnAHiddenPortReleasesItsLink) {
     EXPECT_EQ(shell->state().gesture.pendingPort, "");
 
     gestures().press("SWA", MouseButton::Left, 103, 20);  // f4's spot
-    EXPECT_FALSE(store().has("SWA", "SWAf4 to"));  // a switch port loses its key
+    EXPECT_FALSE(store().has("SWA", "SWAf4 to"));         // a switch port loses its key
     EXPECT_FALSE(store().has("ROA", "ROAs1 to"));
     EXPECT_TRUE(shown("ROAs1"));
 }
@@ -185,12 +188,12 @@ TEST(HitZones, PressPointsFindTheirPort) {
         const char* port;  // nullptr: no zone
     };
     const Case cases[] = {
-        {"SWA", 40, 18, "SWAf1"},  {"SWA", 58, 33, "SWAf1"}, {"SWA", 59, 20, nullptr},
-        {"SWA", 205, 20, "SWAf8"}, {"SWA", 100, 17, nullptr}, {"ROA", 42, 22, "ROAf0"},
-        {"ROA", 60, 21, nullptr},  {"ROA", 103, 30, "ROAf1"}, {"ROA", 150, 30, "ROAaux"},
-        {"ROA", 183, 30, "ROAconsole"}, {"ROA", 60, 6, "ROAs0"}, {"ROA", 95, 16, "ROAs0"},
-        {"ROA", 96, 10, nullptr},  {"ROA", 130, 5, nullptr},  {"ROA", 159, 16, "ROAs1"},
-        {"ROA", 100, 17, nullptr}, {"PCA", 16, 16, nullptr},
+        {"SWA", 40, 18, "SWAf1"},       {"SWA", 58, 33, "SWAf1"},  {"SWA", 59, 20, nullptr},
+        {"SWA", 205, 20, "SWAf8"},      {"SWA", 100, 17, nullptr}, {"ROA", 42, 22, "ROAf0"},
+        {"ROA", 60, 21, nullptr},       {"ROA", 103, 30, "ROAf1"}, {"ROA", 150, 30, "ROAaux"},
+        {"ROA", 183, 30, "ROAconsole"}, {"ROA", 60, 6, "ROAs0"},   {"ROA", 95, 16, "ROAs0"},
+        {"ROA", 96, 10, nullptr},       {"ROA", 130, 5, nullptr},  {"ROA", 159, 16, "ROAs1"},
+        {"ROA", 100, 17, nullptr},      {"PCA", 16, 16, nullptr},
     };
     for (const auto& c : cases) {
         const auto port = portAtHitZone(zones, c.device, c.x, c.y);

@@ -31,7 +31,8 @@ TEST(IpOverview, ListsShownDevicesInTheFixedOrder) {
     s.write("ROB", "rip", "yes");
     s.write("ROE", "rip", "yes");  // hidden router: still listed
     s.write("ROA", "rip", "no");
-    s.write("ROB", "ip route", "10.0.0.0 255.0.0.0 192.168.2.1|20.0.0.0 255.0.0.0 192.168.2.1|tail");
+    s.write("ROB", "ip route",
+            "10.0.0.0 255.0.0.0 192.168.2.1|20.0.0.0 255.0.0.0 192.168.2.1|tail");
     s.write("ROE", "ip route", "30.0.0.0 255.0.0.0 1.1.1.1|");  // hidden router: not listed
     f.shell->state().srcVlan = "10";
     f.shell->state().destVlan = "20";

@@ -9,7 +9,7 @@ namespace pw {
 namespace {
 
 class LabFilesTest : public ::testing::Test, public test::ShellFixture {
-protected:
+  protected:
     LabFilesTest() {
         shell->choose(MenuItem::N8);
         shell->choose(MenuItem::N9);
@@ -113,8 +113,10 @@ TEST_F(LabFilesTest, RefusedFilesChangeNothing) {
         dialogs.messages.clear();
         load(cs.file);
         ASSERT_EQ(dialogs.messages.size(), 1u) << cs.file;
-        EXPECT_NE(dialogs.messages[0].find(folder.file(cs.file)), std::string::npos) << dialogs.messages[0];
-        EXPECT_NE(dialogs.messages[0].find(cs.reasonPart), std::string::npos) << dialogs.messages[0];
+        EXPECT_NE(dialogs.messages[0].find(folder.file(cs.file)), std::string::npos)
+            << dialogs.messages[0];
+        EXPECT_NE(dialogs.messages[0].find(cs.reasonPart), std::string::npos)
+            << dialogs.messages[0];
         EXPECT_EQ(test::readFile(sim()), before) << cs.file;
         EXPECT_EQ(shell->caption(), caption);
         EXPECT_EQ(shell->state().labName, "");
@@ -126,7 +128,8 @@ TEST_F(LabFilesTest, SaveToAnUnwritablePlaceIsReported) {
     dialogs.fileAnswer = folder.file("no such folder/lab");
     shell->choose(MenuItem::N4);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("无法保存到 " + folder.file("no such folder/lab")), std::string::npos);
+    EXPECT_NE(dialogs.messages[0].find("无法保存到 " + folder.file("no such folder/lab")),
+              std::string::npos);
 }
 
 TEST_F(LabFilesTest, ExitBacksUpAndRestoreBringsItBack) {

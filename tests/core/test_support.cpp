@@ -8,8 +8,10 @@
 namespace pw::test {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pathwick-test.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pathwick-test.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary folder");
     path_ = pattern;
 }
 

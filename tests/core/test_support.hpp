@@ -16,7 +16,7 @@
 namespace pw::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -25,7 +25,7 @@ public:
     std::string path() const { return path_.string() + "/"; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -33,7 +33,7 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     void message(const std::string& text) override { messages.push_back(text); }
     bool confirm(const std::string& text) override {
         messages.push_back(text);
@@ -41,7 +41,8 @@ public:
     }
     std::optional<std::string> openFileName() override { return fileAnswer; }
     std::optional<std::string> saveFileName() override { return fileAnswer; }
-    std::optional<std::string> inputText(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> inputText(const std::string&, const std::string&,
+                                         const std::string&) override {
         return inputAnswer;
     }
 

@@ -9,26 +9,32 @@
 
 namespace pw {
 
-std::optional<InstanceLock> InstanceLock::acquire(const std::string& programFolder, std::string* error) {
+std::optional<InstanceLock> InstanceLock::acquire(const std::string& programFolder,
+                                                  std::string* error) {
     const std::string path = programFolder + ".pathwick.lock";
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (error) *error = path + ": " + std::strerror(errno);
+        if (error)
+            *error = path + ": " + std::strerror(errno);
         return std::nullopt;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (error) *error = errno == EWOULDBLOCK ? "" : path + ": " + std::strerror(errno);
+        if (error)
+            *error = errno == EWOULDBLOCK ? "" : path + ": " + std::strerror(errno);
         ::close(fd);
         return std::nullopt;
     }
     return InstanceLock(fd);
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) {
+    other.fd_ = -1;
+}
 
 InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = other.fd_;
         other.fd_ = -1;
     }
@@ -36,7 +42,8 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
 }
 
 InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 }  // namespace pw

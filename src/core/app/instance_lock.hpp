@@ -9,10 +9,11 @@
 namespace pw {
 
 class InstanceLock {
-public:
+  public:
     // The lock, or nullopt when another copy holds it (or the folder cannot hold
     // a lock file; *error then says why).
-    static std::optional<InstanceLock> acquire(const std::string& programFolder, std::string* error);
+    static std::optional<InstanceLock> acquire(const std::string& programFolder,
+                                               std::string* error);
 
     InstanceLock(InstanceLock&& other) noexcept;
     InstanceLock& operator=(InstanceLock&& other) noexcept;
@@ -20,7 +21,7 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
-private:
+  private:
     explicit InstanceLock(int fd) : fd_(fd) {}
     int fd_ = -1;
 };

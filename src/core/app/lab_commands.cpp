@@ -26,11 +26,13 @@ std::string joined(const std::vector<std::string>& items) {
 void MainShell::clearView() {
     for (int i = 0; i < Canvas::kControlCount; ++i) canvas_.setVisible(i, false);
     const IoResult removed = store_->deleteFile();
-    if (!removed.ok) platform_.dialogs.message("无法删除 " + store_->path() + "：" + removed.error);
+    if (!removed.ok)
+        platform_.dialogs.message("无法删除 " + store_->path() + "：" + removed.error);
     canvas_.setVisible(Canvas::kStatusBar, true);
     // Hiding and showing the window again repaints it whole and resets the consoles.
     formShow();
-    if (view_) view_->repaintRequested();
+    if (view_)
+        view_->repaintRequested();
     drawLinks();
 }
 
@@ -47,7 +49,8 @@ bool MainShell::replaceStoreFrom(const std::string& path, const std::string& fai
     }
     const IoResult replaced = store_->replaceContent(*content);
     if (!replaced.ok) {
-        platform_.dialogs.message(failureIntro + path + "：" + store_->path() + " 无法写入：" + replaced.error);
+        platform_.dialogs.message(failureIntro + path + "：" + store_->path() + " 无法写入：" +
+                                  replaced.error);
         return false;
     }
     return true;
@@ -60,14 +63,17 @@ void MainShell::applyLoadedLayout() {
     loadp(*store_, canvas_);
     canvas_.setVisible(Canvas::kStatusBar, true);
     if (!skipped.empty()) {
-        platform_.dialogs.message("布局中以下条目不是两个十进制整数，相应的控件保持原样：" + joined(skipped));
+        platform_.dialogs.message("布局中以下条目不是两个十进制整数，相应的控件保持原样：" +
+                                  joined(skipped));
     }
 }
 
 void MainShell::loadLab() {
     const auto path = platform_.dialogs.openFileName();
-    if (!path) return;
-    if (!replaceStoreFrom(*path, "无法装入文件 ")) return;
+    if (!path)
+        return;
+    if (!replaceStoreFrom(*path, "无法装入文件 "))
+        return;
     state_.labName = fileNameOf(*path);
     setCaption(state_.programFolder + state_.labName);
     applyLoadedLayout();
@@ -76,21 +82,27 @@ void MainShell::loadLab() {
 void MainShell::saveLab() {
     savep(*store_, canvas_);
     const auto path = platform_.dialogs.saveFileName();
-    if (!path) return;
+    if (!path)
+        return;
     const IoResult saved = store_->copyOut(*path);
-    if (!saved.ok) platform_.dialogs.message("无法保存到 " + *path + "：" + saved.error);
+    if (!saved.ok)
+        platform_.dialogs.message("无法保存到 " + *path + "：" + saved.error);
     canvasRedraw();
 }
 
 void MainShell::restoreLab() {
-    if (!replaceStoreFrom(programFile(kBackupFileName), "无法恢复上次操作 ")) return;
+    if (!replaceStoreFrom(programFile(kBackupFileName), "无法恢复上次操作 "))
+        return;
     applyLoadedLayout();
 }
 
-void MainShell::exitLab() { backUpAndClose(); }
+void MainShell::exitLab() {
+    backUpAndClose();
+}
 
 bool MainShell::requestClose() {
-    if (closed_) return true;
+    if (closed_)
+        return true;
     return backUpAndClose();
 }
 
@@ -106,7 +118,8 @@ bool MainShell::backUpAndClose() {
     }
     store_->deleteFile();
     closed_ = true;
-    if (view_) view_->closeRequested();
+    if (view_)
+        view_->closeRequested();
     return true;
 }
 

@@ -33,6 +33,8 @@ void MainShell::start() {
     store_ = std::make_unique<ConfigStore>(platform_.files, storePath);
     store_->setWriteErrorHandler([this](const std::string& reason) { reportStoreWriteError(reason); });
     gestures_ = std::make_unique<DeviceGestures>(topologyContext());
+    consoles_ = std::make_unique<Consoles>(ConsoleServices{*store_, platform_.timers, state_, [this] { canvasRedraw(); }});
+    consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
 
     redrawTimer_ = platform_.timers.create("main.Timer1", 50, [this] {
         redrawTimer_->stop();
@@ -79,7 +81,7 @@ void MainShell::clickImage(std::string_view imageId) {
     portClick(ctx, imageId);
 }
 
-void MainShell::doubleClickDevice(std::string_view /*deviceId*/) {}
+void MainShell::doubleClickDevice(std::string_view deviceId) { consoles_->open(deviceId); }
 
 void MainShell::canvasRedraw() {
     if (view_) view_->repaintRequested();

@@ -12,6 +12,7 @@
 #include "app/menu.hpp"
 #include "app/shell_state.hpp"
 #include "app/text_window.hpp"
+#include "console/consoles.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/timers.hpp"
@@ -83,6 +84,8 @@ public:
     const std::vector<LinkLine>& links() const { return links_; }
 
     DeviceGestures& gestures() { return *gestures_; }
+    // The three console windows' core state.
+    Consoles& consoles() { return *consoles_; }
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
     ConfigStore& store() { return *store_; }
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<Timer> redrawTimer_;
     std::unique_ptr<Timer> routingTimer_;
     std::unique_ptr<Timer> titleTimer_;
+    std::unique_ptr<Consoles> consoles_;
     std::string caption_;
     std::string statusText_;
     int clockMinutes_ = 0;

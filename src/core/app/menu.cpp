@@ -29,14 +29,16 @@ const std::vector<MenuEntry>& menuEntries() {
 
 const MenuEntry& menuEntry(MenuItem item) {
     for (const auto& entry : menuEntries()) {
-        if (entry.item == item) return entry;
+        if (entry.item == item)
+            return entry;
     }
     return menuEntries().front();
 }
 
 std::optional<MenuItem> menuItemNamed(std::string_view name) {
     for (const auto& entry : menuEntries()) {
-        if (entry.name == name) return entry.item;
+        if (entry.name == name)
+            return entry.item;
     }
     return std::nullopt;
 }

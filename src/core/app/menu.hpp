@@ -8,11 +8,30 @@
 
 namespace pw {
 
-enum class MenuItem { N1, N2, N3, N4, N5, N6, N7, N8, N9, PC1, N10, N11, N19, N12, N13, N17, N14, N15 };
+enum class MenuItem {
+    N1,
+    N2,
+    N3,
+    N4,
+    N5,
+    N6,
+    N7,
+    N8,
+    N9,
+    PC1,
+    N10,
+    N11,
+    N19,
+    N12,
+    N13,
+    N17,
+    N14,
+    N15
+};
 
 struct MenuEntry {
     MenuItem item;
-    std::string_view name;     // N1 .. N19, PC1
+    std::string_view name;  // N1 .. N19, PC1
     std::string_view caption;
     std::optional<MenuItem> parent;  // the title whose drop-down holds it; none for titles
 };

@@ -8,7 +8,7 @@
 namespace pw {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A plain message box with an OK button.
     virtual void message(const std::string& text) = 0;

@@ -15,7 +15,7 @@ struct IoResult {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) = 0;
     // The whole content, or nullopt with the reason in *error.
@@ -30,7 +30,7 @@ public:
 
 // The real file system of this machine.
 class LocalFileSystem : public FileSystem {
-public:
+  public:
     bool exists(const std::string& path) override;
     std::optional<std::string> readAll(const std::string& path, std::string* error) override;
     IoResult replaceAtomically(const std::string& path, const std::string& content) override;

@@ -19,13 +19,19 @@ namespace {
 // The reasons a user meets most, in the language of the main window's messages.
 std::string reason(int err) {
     switch (err) {
-        case ENOENT: return "文件或文件夹不存在";
+        case ENOENT:
+            return "文件或文件夹不存在";
         case EACCES:
-        case EPERM: return "没有访问权限";
-        case ENOSPC: return "磁盘已满";
-        case EROFS: return "磁盘是只读的";
-        case EISDIR: return "这是一个文件夹，不是文件";
-        default: return std::strerror(err);
+        case EPERM:
+            return "没有访问权限";
+        case ENOSPC:
+            return "磁盘已满";
+        case EROFS:
+            return "磁盘是只读的";
+        case EISDIR:
+            return "这是一个文件夹，不是文件";
+        default:
+            return std::strerror(err);
     }
 }
 
@@ -35,7 +41,8 @@ bool writeAll(int fd, const std::string& content) {
     while (done < content.size()) {
         const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -53,22 +60,26 @@ bool LocalFileSystem::exists(const std::string& path) {
 std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        if (error) *error = reason(ENOENT);
+        if (error)
+            *error = reason(ENOENT);
         return std::nullopt;
     }
     if (fs::is_directory(path, ec)) {
-        if (error) *error = reason(EISDIR);
+        if (error)
+            *error = reason(EISDIR);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = reason(errno);
+        if (error)
+            *error = reason(errno);
         return std::nullopt;
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) {
-        if (error) *error = "文件无法读取";
+        if (error)
+            *error = "文件无法读取";
         return std::nullopt;
     }
     return buffer.str();
@@ -82,7 +93,8 @@ IoResult LocalFileSystem::replaceAtomically(const std::string& path, const std::
     name.append(target.filename().string()).append(".XXXXXX");
     std::string pattern = (folder / name).string();
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return IoResult::failure(reason(errno));
+    if (fd < 0)
+        return IoResult::failure(reason(errno));
     const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
     const int writeErr = errno;
     if (::close(fd) != 0 || !written) {
@@ -102,12 +114,14 @@ IoResult LocalFileSystem::replaceAtomically(const std::string& path, const std::
 IoResult LocalFileSystem::copy(const std::string& from, const std::string& to) {
     std::string error;
     const auto content = readAll(from, &error);
-    if (!content) return IoResult::failure(error);
+    if (!content)
+        return IoResult::failure(error);
     return replaceAtomically(to, *content);
 }
 
 IoResult LocalFileSystem::remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return IoResult::failure(reason(errno));
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return IoResult::failure(reason(errno));
     return IoResult::success();
 }
 

@@ -10,7 +10,7 @@
 namespace pw {
 
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void start() = 0;
     virtual void stop() = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class TimerFactory {
-public:
+  public:
     virtual ~TimerFactory() = default;
     virtual std::unique_ptr<Timer> create(std::string name, int intervalMs,
                                           std::function<void()> onTick) = 0;

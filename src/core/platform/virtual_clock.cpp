@@ -5,9 +5,13 @@
 namespace pw {
 
 class VirtualClock::VirtualTimer : public Timer {
-public:
-    VirtualTimer(VirtualClock& clock, std::string name, int intervalMs, std::function<void()> onTick)
-        : clock_(&clock), name_(std::move(name)), interval_(intervalMs), onTick_(std::move(onTick)) {}
+  public:
+    VirtualTimer(VirtualClock& clock, std::string name, int intervalMs,
+                 std::function<void()> onTick)
+        : clock_(&clock),
+          name_(std::move(name)),
+          interval_(intervalMs),
+          onTick_(std::move(onTick)) {}
     ~VirtualTimer() override {
         if (clock_ != nullptr) {
             auto& timers = clock_->timers_;
@@ -16,7 +20,8 @@ public:
     }
 
     void start() override {
-        if (running_) return;
+        if (running_)
+            return;
         running_ = true;
         due_ = clock_->now_ + interval_;
         serial_ = clock_->nextSerial_++;
@@ -44,7 +49,8 @@ VirtualClock::~VirtualClock() {
 
 std::unique_ptr<Timer> VirtualClock::create(std::string name, int intervalMs,
                                             std::function<void()> onTick) {
-    auto timer = std::make_unique<VirtualTimer>(*this, std::move(name), intervalMs, std::move(onTick));
+    auto timer =
+        std::make_unique<VirtualTimer>(*this, std::move(name), intervalMs, std::move(onTick));
     timers_.push_back(timer.get());
     return timer;
 }
@@ -52,7 +58,8 @@ std::unique_ptr<Timer> VirtualClock::create(std::string name, int intervalMs,
 VirtualClock::VirtualTimer* VirtualClock::earliest() const {
     VirtualTimer* best = nullptr;
     for (auto* timer : timers_) {
-        if (!timer->running_) continue;
+        if (!timer->running_)
+            continue;
         if (best == nullptr || timer->due_ < best->due_ ||
             (timer->due_ == best->due_ && timer->serial_ < best->serial_)) {
             best = timer;
@@ -63,13 +70,15 @@ VirtualClock::VirtualTimer* VirtualClock::earliest() const {
 
 std::optional<std::int64_t> VirtualClock::nextDue() const {
     const auto* timer = earliest();
-    if (timer == nullptr) return std::nullopt;
+    if (timer == nullptr)
+        return std::nullopt;
     return timer->due_;
 }
 
 bool VirtualClock::fireNext() {
     auto* timer = earliest();
-    if (timer == nullptr) return false;
+    if (timer == nullptr)
+        return false;
     now_ = std::max(now_, timer->due_);
     // Reschedule before the tick so that a handler which stops the timer wins.
     timer->due_ = now_ + std::max(timer->interval_, 1);

@@ -11,7 +11,7 @@
 namespace pw {
 
 class VirtualClock : public TimerFactory {
-public:
+  public:
     VirtualClock();
     ~VirtualClock() override;
     VirtualClock(const VirtualClock&) = delete;
@@ -30,7 +30,7 @@ public:
 
     class VirtualTimer;
 
-private:
+  private:
     friend class VirtualTimer;
     VirtualTimer* earliest() const;
 

@@ -5,7 +5,8 @@ namespace pw {
 ConfigStore::ConfigStore(FileSystem& files, std::string path)
     : files_(files), path_(std::move(path)) {
     std::string ignored;
-    if (auto content = files_.readAll(path_, &ignored)) doc_ = IniDocument::parse(*content);
+    if (auto content = files_.readAll(path_, &ignored))
+        doc_ = IniDocument::parse(*content);
 }
 
 std::string ConfigStore::read(std::string_view section, std::string_view key,
@@ -18,7 +19,9 @@ bool ConfigStore::has(std::string_view section, std::string_view key) const {
     return doc_.find(section, key) != nullptr;
 }
 
-bool ConfigStore::hasSection(std::string_view section) const { return doc_.hasSection(section); }
+bool ConfigStore::hasSection(std::string_view section) const {
+    return doc_.hasSection(section);
+}
 
 bool ConfigStore::write(std::string_view section, std::string_view key, std::string_view value) {
     doc_.set(section, key, value);
@@ -26,25 +29,29 @@ bool ConfigStore::write(std::string_view section, std::string_view key, std::str
 }
 
 bool ConfigStore::deleteKey(std::string_view section, std::string_view key) {
-    if (!doc_.removeKey(section, key)) return true;
+    if (!doc_.removeKey(section, key))
+        return true;
     return changed();
 }
 
 bool ConfigStore::eraseSection(std::string_view section) {
-    if (!doc_.removeSection(section)) return true;
+    if (!doc_.removeSection(section))
+        return true;
     return changed();
 }
 
 IoResult ConfigStore::copyIn(const std::string& from) {
     std::string error;
     const auto content = files_.readAll(from, &error);
-    if (!content) return IoResult::failure(error);
+    if (!content)
+        return IoResult::failure(error);
     return replaceContent(*content);
 }
 
 IoResult ConfigStore::replaceContent(const std::string& content) {
     IoResult result = files_.replaceAtomically(path_, content);
-    if (!result.ok) return result;
+    if (!result.ok)
+        return result;
     doc_ = IniDocument::parse(content);
     lastFlushFailed_ = false;
     batchDirty_ = false;
@@ -92,7 +99,8 @@ bool ConfigStore::flush() {
     }
     // Report the first failure of a run of failures; the change is kept in
     // memory and reaches the disk with the next write that succeeds.
-    if (!lastFlushFailed_ && onWriteError_) onWriteError_(result.error);
+    if (!lastFlushFailed_ && onWriteError_)
+        onWriteError_(result.error);
     lastFlushFailed_ = true;
     return false;
 }

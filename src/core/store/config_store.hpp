@@ -14,7 +14,7 @@
 namespace pw {
 
 class ConfigStore {
-public:
+  public:
     ConfigStore(FileSystem& files, std::string path);
 
     const std::string& path() const { return path_; }
@@ -32,21 +32,21 @@ public:
     bool eraseSection(std::string_view section);
 
     // Whole-file operations go through the store so that the next read sees them.
-    IoResult copyIn(const std::string& from);       // the file at `from` becomes the store
+    IoResult copyIn(const std::string& from);             // the file at `from` becomes the store
     IoResult replaceContent(const std::string& content);  // these bytes become the store
-    IoResult copyOut(const std::string& to) const;  // the store is copied to `to`
-    IoResult deleteFile();                          // the store becomes empty, the file gone
+    IoResult copyOut(const std::string& to) const;        // the store is copied to `to`
+    IoResult deleteFile();                                // the store becomes empty, the file gone
 
     // Groups the changes of one handler into one file rewrite. Nothing else runs
     // between them (there is one thread), so no reader can see the difference.
     class Batch {
-    public:
+      public:
         explicit Batch(ConfigStore& store) : store_(store) { ++store_.batchDepth_; }
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         ConfigStore& store_;
     };
 
@@ -56,7 +56,7 @@ public:
     // Called with a sentence for the user when a change cannot reach the disk.
     void setWriteErrorHandler(std::function<void(const std::string&)> handler);
 
-private:
+  private:
     bool changed();
     bool flush();
 

@@ -6,14 +6,17 @@ namespace pw {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Names and values are single-line text; a line break inside one would
 // otherwise split it into new keys when the file is read back.
 std::string singleLine(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r')
+            c = ' ';
     }
     return out;
 }
@@ -50,10 +53,12 @@ IniDocument IniDocument::parse(std::string_view content) {
     std::size_t start = 0;
     while (start <= content.size()) {
         auto end = content.find('\n', start);
-        if (end == std::string_view::npos) end = content.size();
+        if (end == std::string_view::npos)
+            end = content.size();
         std::string_view line = content.substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
 
         const std::string trimmed = text::trim(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
@@ -68,9 +73,11 @@ IniDocument IniDocument::parse(std::string_view content) {
             continue;
         }
         const auto eq = line.find('=');
-        if (current == nullptr || currentIsDuplicate || eq == std::string_view::npos) continue;
+        if (current == nullptr || currentIsDuplicate || eq == std::string_view::npos)
+            continue;
         const std::string key = text::trim(line.substr(0, eq));
-        if (key.empty() || current->index.contains(key)) continue;
+        if (key.empty() || current->index.contains(key))
+            continue;
         current->entries.push_back(Entry{key, std::string(line.substr(eq + 1))});
         current->index.emplace(key, current->entries.size() - 1);
     }
@@ -105,7 +112,8 @@ const IniDocument::Section* IniDocument::findSection(std::string_view name) cons
 
 const std::string* IniDocument::find(std::string_view section, std::string_view key) const {
     const Section* s = findSection(section);
-    if (s == nullptr) return nullptr;
+    if (s == nullptr)
+        return nullptr;
     const auto it = s->index.find(key);
     return it == s->index.end() ? nullptr : &s->entries[it->second].value;
 }
@@ -128,9 +136,11 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
 
 bool IniDocument::removeKey(std::string_view section, std::string_view key) {
     Section* s = findSection(section);
-    if (s == nullptr) return false;
+    if (s == nullptr)
+        return false;
     const auto it = s->index.find(key);
-    if (it == s->index.end()) return false;
+    if (it == s->index.end())
+        return false;
     s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(it->second));
     s->reindex();
     return true;
@@ -138,12 +148,15 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
 
 bool IniDocument::removeSection(std::string_view section) {
     const auto it = index_.find(section);
-    if (it == index_.end()) return false;
+    if (it == index_.end())
+        return false;
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
     reindex();
     return true;
 }
 
-bool IniDocument::hasSection(std::string_view section) const { return findSection(section) != nullptr; }
+bool IniDocument::hasSection(std::string_view section) const {
+    return findSection(section) != nullptr;
+}
 
 }  // namespace pw

@@ -22,7 +22,7 @@ struct CaseInsensitiveEqual {
 };
 
 class IniDocument {
-public:
+  public:
     // Reads INI text: "[name]" lines open a section, "key=value" lines add a key
     // (the key is trimmed, the value kept as written but for a final carriage
     // return). The first occurrence of a section or key wins, as later readers
@@ -37,7 +37,7 @@ public:
     bool hasSection(std::string_view section) const;
     bool empty() const { return sections_.empty(); }
 
-private:
+  private:
     struct Entry {
         std::string key;
         std::string value;
@@ -45,7 +45,8 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::unordered_map<std::string, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual> index;
+        std::unordered_map<std::string, std::size_t, CaseInsensitiveHash, CaseInsensitiveEqual>
+            index;
         void reindex();
     };
 

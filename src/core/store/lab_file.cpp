@@ -6,9 +6,12 @@
 namespace pw {
 
 std::optional<std::string> notALabReason(const std::string& content) {
-    if (content.size() > kLargestLabFile) return "文件太大，实验文件不会超过 4 MB";
-    if (content.find('\0') != std::string::npos) return "文件含有二进制数据";
-    if (!IniDocument::parse(content).hasSection(kLayoutSection)) return "文件中没有设备布局 [device]";
+    if (content.size() > kLargestLabFile)
+        return "文件太大，实验文件不会超过 4 MB";
+    if (content.find('\0') != std::string::npos)
+        return "文件含有二进制数据";
+    if (!IniDocument::parse(content).hasSection(kLayoutSection))
+        return "文件中没有设备布局 [device]";
     return std::nullopt;
 }
 
@@ -26,9 +29,11 @@ std::vector<std::string> loadp(const ConfigStore& store, Canvas& canvas) {
     for (int i = 0; i < Canvas::kControlCount; ++i) {
         const std::string key = std::to_string(i);
         std::string value = store.read(kLayoutSection, key);
-        if (value.empty()) continue;
+        if (value.empty())
+            continue;
         const bool shown = value.back() == '*';
-        if (shown) value.pop_back();
+        if (shown)
+            value.pop_back();
         const auto left = text::parseInt(text::before(value, ","));
         const auto top = text::parseInt(text::after(value, ","));
         if (!left || !top || *left < -100000 || *left > 100000 || *top < -100000 || *top > 100000) {

@@ -4,14 +4,21 @@
 
 namespace pw::text {
 
-bool contains(std::string_view s, std::string_view sub) { return s.find(sub) != npos; }
+bool contains(std::string_view s, std::string_view sub) {
+    return s.find(sub) != npos;
+}
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.starts_with(prefix);
+}
 
-bool endsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.ends_with(suffix);
+}
 
 std::size_t find(std::string_view s, std::string_view sub, std::size_t from) {
-    if (from > s.size()) return npos;
+    if (from > s.size())
+        return npos;
     return s.find(sub, from);
 }
 
@@ -36,11 +43,14 @@ std::string afterLast(std::string_view s, std::string_view sub) {
 }
 
 std::string mid(std::string_view s, std::size_t pos, std::size_t n) {
-    if (pos >= s.size()) return {};
+    if (pos >= s.size())
+        return {};
     return std::string(s.substr(pos, n));
 }
 
-std::string left(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
+std::string left(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, n));
+}
 
 std::string right(std::string_view s, std::size_t n) {
     return n >= s.size() ? std::string(s) : std::string(s.substr(s.size() - n));
@@ -50,16 +60,21 @@ std::string dropLast(std::string_view s, std::size_t n) {
     return n >= s.size() ? std::string() : std::string(s.substr(0, s.size() - n));
 }
 
-char at(std::string_view s, std::size_t pos) { return pos < s.size() ? s[pos] : '\0'; }
+char at(std::string_view s, std::size_t pos) {
+    return pos < s.size() ? s[pos] : '\0';
+}
 
 std::string trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == npos) return {};
+    if (first == npos)
+        return {};
     const auto last = s.find_last_not_of(" \t\r\n");
     return std::string(s.substr(first, last - first + 1));
 }
 
-static char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+static char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string toLowerAscii(std::string_view s) {
     std::string out(s);
@@ -68,20 +83,24 @@ std::string toLowerAscii(std::string_view s) {
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
     }
     return true;
 }
 
 std::optional<long long> parseInt(std::string_view s) {
-    if (s.empty()) return std::nullopt;
+    if (s.empty())
+        return std::nullopt;
     long long value = 0;
     const char* begin = s.data();
     const char* end = s.data() + s.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
     return value;
 }
 

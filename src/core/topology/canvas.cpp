@@ -43,16 +43,19 @@ void Canvas::addDevice(std::string_view deviceId) {
     const Point home = homeOf(deviceId);
     const Size size = deviceImageSize(kind);
     const std::string id(deviceId);
-    add({id, ControlKind::DeviceImage, id, home.x, home.y, size.width, size.height, false, true, ""});
+    add({id, ControlKind::DeviceImage, id, home.x, home.y, size.width, size.height, false, true,
+         ""});
     for (const auto& port : portGeometry(kind)) {
-        add({id + port.key, ControlKind::PortImage, id, home.x + port.offset.x, home.y + port.offset.y,
-             port.size.width, port.size.height, false, port.key != "aux", ""});
+        add({id + port.key, ControlKind::PortImage, id, home.x + port.offset.x,
+             home.y + port.offset.y, port.size.width, port.size.height, false, port.key != "aux",
+             ""});
     }
 }
 
 std::optional<int> Canvas::indexOf(std::string_view name) const {
     const auto it = byName_.find(std::string(name));
-    if (it == byName_.end()) return std::nullopt;
+    if (it == byName_.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -63,18 +66,21 @@ bool Canvas::isShown(std::string_view name) const {
 
 void Canvas::setVisible(int index, bool visible) {
     auto& control = controls_.at(static_cast<std::size_t>(index));
-    if (control.visible == visible) return;
+    if (control.visible == visible)
+        return;
     control.visible = visible;
     changed(index);
 }
 
 void Canvas::setVisible(std::string_view name, bool visible) {
-    if (const auto index = indexOf(name)) setVisible(*index, visible);
+    if (const auto index = indexOf(name))
+        setVisible(*index, visible);
 }
 
 void Canvas::moveTo(int index, int left, int top) {
     auto& control = controls_.at(static_cast<std::size_t>(index));
-    if (control.left == left && control.top == top) return;
+    if (control.left == left && control.top == top)
+        return;
     control.left = left;
     control.top = top;
     changed(index);
@@ -83,19 +89,25 @@ void Canvas::moveTo(int index, int left, int top) {
 std::vector<int> Canvas::deviceControls(std::string_view deviceId) const {
     std::vector<int> indices;
     const auto kind = kindOf(deviceId);
-    if (!kind) return indices;
+    if (!kind)
+        return indices;
     const std::string id(deviceId);
-    if (auto i = indexOf(id)) indices.push_back(*i);
+    if (auto i = indexOf(id))
+        indices.push_back(*i);
     for (const auto& port : portGeometry(*kind)) {
-        if (auto i = indexOf(id + port.key)) indices.push_back(*i);
+        if (auto i = indexOf(id + port.key))
+            indices.push_back(*i);
     }
-    if (auto i = indexOf(labelName(id))) indices.push_back(*i);
-    if (id == "PCA") indices.push_back(kTftpLabel);
+    if (auto i = indexOf(labelName(id)))
+        indices.push_back(*i);
+    if (id == "PCA")
+        indices.push_back(kTftpLabel);
     return indices;
 }
 
 void Canvas::changed(int index) {
-    if (onChange_) onChange_(index);
+    if (onChange_)
+        onChange_(index);
 }
 
 }  // namespace pw

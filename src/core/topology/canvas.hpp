@@ -18,7 +18,7 @@ namespace pw {
 enum class ControlKind { DeviceImage, PortImage, Label, TitleLabel, StatusBar };
 
 struct Control {
-    std::string name;    // PortId, DeviceId, label name, "Label1", "StatusBar1"
+    std::string name;  // PortId, DeviceId, label name, "Label1", "StatusBar1"
     ControlKind kind;
     std::string device;  // the DeviceId a device image, port image or label belongs to
     int left = 0;
@@ -31,7 +31,7 @@ struct Control {
 };
 
 class Canvas {
-public:
+  public:
     static constexpr int kControlCount = 127;
     static constexpr int kTftpLabel = 124;
     static constexpr int kTitleLabel = 125;
@@ -54,7 +54,7 @@ public:
     // Called after every change of one control, with its ControlIndex.
     void setChangeHandler(std::function<void(int)> handler) { onChange_ = std::move(handler); }
 
-private:
+  private:
     void add(Control control);
     void addDevice(std::string_view deviceId);
     void changed(int index);

@@ -8,7 +8,8 @@ namespace pw {
 
 void DeviceGestures::add(DeviceKind kind) {
     for (const auto& id : devicesOf(kind)) {
-        if (ctx_.canvas.isShown(id)) continue;
+        if (ctx_.canvas.isShown(id))
+            continue;
         // Adding only shows: the device reappears wherever its controls stand.
         for (int index : ctx_.canvas.deviceControls(id)) ctx_.canvas.setVisible(index, true);
         return;
@@ -22,20 +23,24 @@ void DeviceGestures::addAll() {
 
 void DeviceGestures::press(std::string_view deviceId, MouseButton button, int x, int y) {
     if (button == MouseButton::Right) {
-        if (ctx_.dialogs.confirm(std::string(kDeleteQuestion))) deleteDevice(deviceId);
+        if (ctx_.dialogs.confirm(std::string(kDeleteQuestion)))
+            deleteDevice(deviceId);
         return;
     }
-    if (button != MouseButton::Left) return;
+    if (button != MouseButton::Left)
+        return;
     ConfigStore::Batch batch(ctx_.store);
     ctx_.gesture.dragOrigin = {x, y};
     ctx_.gesture.dragging = true;
-    if (kindOf(deviceId) != DeviceKind::Host) releaseLinkByPress(ctx_, deviceId, x, y);
+    if (kindOf(deviceId) != DeviceKind::Host)
+        releaseLinkByPress(ctx_, deviceId, x, y);
     // Any press may have changed the topology; the routing tick rebuilds the tables.
     deleteAllLearnedRoutes();
 }
 
 void DeviceGestures::move(std::string_view deviceId, int x, int y) {
-    if (!ctx_.gesture.dragging) return;
+    if (!ctx_.gesture.dragging)
+        return;
     const int dx = x - ctx_.gesture.dragOrigin.x;
     const int dy = y - ctx_.gesture.dragOrigin.y;
     for (int index : ctx_.canvas.deviceControls(deviceId)) {
@@ -54,7 +59,8 @@ void DeviceGestures::release(std::string_view deviceId, int /*x*/, int /*y*/) {
 void DeviceGestures::writeAnchorPoints(std::string_view deviceId) {
     const auto kind = kindOf(deviceId);
     // A host's AnchorPoint is written by the click that ends its press.
-    if (!kind || *kind == DeviceKind::Host) return;
+    if (!kind || *kind == DeviceKind::Host)
+        return;
     const Control& image = ctx_.canvas.at(ctx_.canvas.indexOf(deviceId).value_or(0));
     const std::string id(deviceId);
     auto write = [&](const std::string& port, int x, int y) {

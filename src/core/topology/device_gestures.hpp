@@ -13,7 +13,7 @@ inline constexpr std::string_view kDeleteQuestion = "删掉该设备吗?";
 enum class MouseButton { Left, Right, Middle };
 
 class DeviceGestures {
-public:
+  public:
     explicit DeviceGestures(TopologyContext ctx) : ctx_(std::move(ctx)) {}
 
     // Shows the first hidden device of the kind, or says that all are on the canvas.
@@ -28,7 +28,7 @@ public:
     // DelDevice: hides the device, releases the far ends of its Links and erases its section.
     void deleteDevice(std::string_view deviceId);
 
-private:
+  private:
     void deleteAllLearnedRoutes();
     void writeAnchorPoints(std::string_view deviceId);
 

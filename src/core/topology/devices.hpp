@@ -14,8 +14,10 @@ namespace pw {
 
 enum class DeviceKind { Router, Switch, Host };
 
-inline constexpr std::array<std::string_view, 6> kRouterIds = {"ROA", "ROB", "ROC", "ROD", "ROE", "ROF"};
-inline constexpr std::array<std::string_view, 6> kSwitchIds = {"SWA", "SWB", "SWC", "SWD", "SWE", "SWF"};
+inline constexpr std::array<std::string_view, 6> kRouterIds = {"ROA", "ROB", "ROC",
+                                                               "ROD", "ROE", "ROF"};
+inline constexpr std::array<std::string_view, 6> kSwitchIds = {"SWA", "SWB", "SWC",
+                                                               "SWD", "SWE", "SWF"};
 inline constexpr std::array<std::string_view, 8> kHostIds = {"PCA", "PCB", "PCC", "PCD",
                                                              "PCE", "PCF", "PCG", "PCH"};
 

@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> drawingOrder() {
     std::vector<std::string> ports;
     for (auto router : kRouterIds) {
-        for (auto key : {"f0", "f1", "s0", "s1", "aux", "console"}) ports.push_back(std::string(router) + key);
+        for (auto key : {"f0", "f1", "s0", "s1", "aux", "console"})
+            ports.push_back(std::string(router) + key);
     }
     for (auto sw : kSwitchIds) {
         for (int n = 1; n <= 8; ++n) ports.push_back(std::string(sw) + "f" + std::to_string(n));
@@ -27,7 +28,8 @@ std::optional<Point> anchorPoint(const ConfigStore& store, const std::string& po
     const std::string device = deviceOf(port);
     const auto x = text::parseInt(store.read(device, port + "x"));
     const auto y = text::parseInt(store.read(device, port + "y"));
-    if (!x || !y) return std::nullopt;
+    if (!x || !y)
+        return std::nullopt;
     return Point{static_cast<int>(*x), static_cast<int>(*y)};
 }
 
@@ -38,10 +40,12 @@ std::vector<LinkLine> drawline(const ConfigStore& store) {
     std::vector<LinkLine> lines;
     for (const auto& port : order) {
         const std::string far = store.read(deviceOf(port), linkKey(port));
-        if (far.empty() || far.back() != kLinkEndMark) continue;
+        if (far.empty() || far.back() != kLinkEndMark)
+            continue;
         const auto own = anchorPoint(store, port);
         const auto other = anchorPoint(store, text::dropLast(far, 1));
-        if (own && other) lines.push_back({*own, *other});
+        if (own && other)
+            lines.push_back({*own, *other});
     }
     return lines;
 }

@@ -14,9 +14,14 @@ struct Zone {
     int to;
 };
 
-constexpr std::array<Zone, 8> kSwitchZones = {{{"f1", 40, 58}, {"f2", 61, 79}, {"f3", 82, 100},
-                                               {"f4", 103, 121}, {"f5", 124, 142}, {"f6", 145, 163},
-                                               {"f7", 166, 184}, {"f8", 187, 205}}};
+constexpr std::array<Zone, 8> kSwitchZones = {{{"f1", 40, 58},
+                                               {"f2", 61, 79},
+                                               {"f3", 82, 100},
+                                               {"f4", 103, 121},
+                                               {"f5", 124, 142},
+                                               {"f6", 145, 163},
+                                               {"f7", 166, 184},
+                                               {"f8", 187, 205}}};
 constexpr std::array<Zone, 4> kRouterLowerZones = {
     {{"f0", 42, 60}, {"f1", 85, 103}, {"aux", 144, 162}, {"console", 165, 183}}};
 constexpr std::array<Zone, 2> kRouterSerialZones = {{{"s0", 60, 95}, {"s1", 124, 159}}};
@@ -24,7 +29,8 @@ constexpr std::array<Zone, 2> kRouterSerialZones = {{{"s0", 60, 95}, {"s1", 124,
 template <std::size_t N>
 const char* zoneAt(const std::array<Zone, N>& zones, int x) {
     for (const auto& zone : zones) {
-        if (x >= zone.from && x <= zone.to) return zone.port;
+        if (x >= zone.from && x <= zone.to)
+            return zone.port;
     }
     return nullptr;
 }
@@ -36,30 +42,42 @@ std::optional<std::string> portImageOf(std::string_view far) {
     const char fourth = text::at(far, 3);
     const char fifth = text::at(far, 4);
     switch (kindOf(far).value_or(DeviceKind::Host)) {
-        case DeviceKind::Switch: return device + "f" + fifth;
+        case DeviceKind::Switch:
+            return device + "f" + fifth;
         case DeviceKind::Router:
             switch (fourth) {
-                case 'a': return device + "aux";
-                case 'c': return device + "console";
-                case 'f': return device + (fifth == '0' ? "f0" : "f1");
-                case 's': return device + (fifth == '0' ? "s0" : "s1");
-                default: return std::nullopt;
+                case 'a':
+                    return device + "aux";
+                case 'c':
+                    return device + "console";
+                case 'f':
+                    return device + (fifth == '0' ? "f0" : "f1");
+                case 's':
+                    return device + (fifth == '0' ? "s0" : "s1");
+                default:
+                    return std::nullopt;
             }
-        case DeviceKind::Host: return std::nullopt;
+        case DeviceKind::Host:
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::string linkKey(std::string_view portId) { return std::string(portId) + " to"; }
+std::string linkKey(std::string_view portId) {
+    return std::string(portId) + " to";
+}
 
 void otherjk(TopologyContext& ctx, std::string_view far) {
-    if (far.empty()) return;
+    if (far.empty())
+        return;
     std::string port(far);
-    if (port.back() == kLinkEndMark) port.pop_back();
+    if (port.back() == kLinkEndMark)
+        port.pop_back();
     ctx.store.deleteKey(deviceOf(port), linkKey(port));
-    if (const auto image = portImageOf(port)) ctx.canvas.setVisible(*image, true);
+    if (const auto image = portImageOf(port))
+        ctx.canvas.setVisible(*image, true);
 }
 
 std::optional<std::string> portAtHitZone(const HitZoneThresholds& zones, std::string_view deviceId,
@@ -67,7 +85,8 @@ std::optional<std::string> portAtHitZone(const HitZoneThresholds& zones, std::st
     const char* port = nullptr;
     switch (kindOf(deviceId).value_or(DeviceKind::Host)) {
         case DeviceKind::Switch:
-            if (y > zones.switchRow) port = zoneAt(kSwitchZones, x);
+            if (y > zones.switchRow)
+                port = zoneAt(kSwitchZones, x);
             break;
         case DeviceKind::Router:
             if (y > zones.routerLowerRow) {
@@ -76,9 +95,11 @@ std::optional<std::string> portAtHitZone(const HitZoneThresholds& zones, std::st
                 port = zoneAt(kRouterSerialZones, x);
             }
             break;
-        case DeviceKind::Host: break;
+        case DeviceKind::Host:
+            break;
     }
-    if (port == nullptr) return std::nullopt;
+    if (port == nullptr)
+        return std::nullopt;
     return std::string(deviceId) + port;
 }
 
@@ -90,7 +111,8 @@ void releaseLinkByPress(TopologyContext& ctx, std::string_view deviceId, int x, 
         far = ctx.store.read(device, linkKey(*port));
         ctx.store.write(device, linkKey(*port), "");
         // A router port keeps its key with the empty value; a switch port loses it.
-        if (kindOf(deviceId) == DeviceKind::Switch) ctx.store.deleteKey(device, linkKey(*port));
+        if (kindOf(deviceId) == DeviceKind::Switch)
+            ctx.store.deleteKey(device, linkKey(*port));
         ctx.canvas.setVisible(*port, true);
     }
     otherjk(ctx, far);
