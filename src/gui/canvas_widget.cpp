@@ -1,0 +1,112 @@
+#include "canvas_widget.hpp"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "device_image_widget.hpp"
+#include "port_image_widget.hpp"
+#include "qt_text.hpp"
+
+namespace pw::gui {
+
+namespace {
+
+// A label takes its clicks itself: clicking a device's caption is no click on the canvas.
+QLabel* makeLabel(const Control& control, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(qs(control.text), parent);
+    label->setObjectName(qs(control.name));
+    label->setFont(font);
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
+QLabel* makeDeviceLabel(const Control& control, QWidget* parent) {
+    QLabel* label = makeLabel(control, QFont(QStringLiteral("Arial"), 8), parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* makeTitleLabel(const Control& control, QWidget* parent) {
+    QFont font(QString::fromUtf8("楷体_GB2312"), 55);
+    font.setBold(true);
+    QLabel* label = makeLabel(control, font, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::yellow);
+    palette.setColor(QPalette::Window, QColor(0, 255, 255));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(MainShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+    setObjectName(QStringLiteral("canvas"));
+    // Widgets are created in ControlIndex order, which is also their stacking
+    // order: each device's port images lie above its picture, the labels and
+    // the title above the devices.
+    const auto& controls = shell_.canvas().controls();
+    widgets_.reserve(controls.size());
+    for (const auto& control : controls) widgets_.push_back(makeControl(control));
+    for (int index = 0; index < static_cast<int>(widgets_.size()); ++index) syncControl(index);
+}
+
+QWidget* CanvasWidget::makeControl(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::DeviceImage:
+            return new DeviceImageWidget(
+                control.name, kindOf(control.name).value_or(DeviceKind::Host), shell_, this);
+        case ControlKind::PortImage:
+            return new PortImageWidget(control.name, control.width, control.height, control.enabled,
+                                       this);
+        case ControlKind::Label:
+            return makeDeviceLabel(control, this);
+        case ControlKind::TitleLabel:
+            return makeTitleLabel(control, this);
+        case ControlKind::StatusBar:
+            break;
+    }
+    return nullptr;
+}
+
+void CanvasWidget::syncControl(int index) {
+    QWidget* widget = controlWidget(index);
+    if (!widget)
+        return;
+    const Control& control = shell_.canvas().at(index);
+    widget->move(control.left, control.top);
+    widget->setVisible(control.visible);
+}
+
+QWidget* CanvasWidget::controlWidget(int index) const {
+    if (index < 0 || index >= static_cast<int>(widgets_.size()))
+        return nullptr;
+    return widgets_[static_cast<std::size_t>(index)];
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), kCanvasBackground);
+    // The Links are drawn here, on the canvas surface beneath the controls,
+    // once cabling arrives.
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    leftDown_ = event->button() == Qt::LeftButton;
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = leftDown_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    leftDown_ = false;
+    // A click on the empty canvas redraws it, the Links 50 ms later.
+    if (click)
+        shell_.canvasRedraw();
+}
+
+}  // namespace pw::gui

@@ -1,0 +1,39 @@
+#pragma once
+// The main window's canvas: one child widget per canvas control of the core's
+// model, placed and shown as the model says. The status bar control belongs to
+// the main window and has no widget here.
+
+#include <QWidget>
+#include <vector>
+
+#include "app/main_shell.hpp"
+
+namespace pw::gui {
+
+inline const QColor kCanvasBackground{0xFF, 0xFF, 0xE1};  // the tooltip background colour
+
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+
+  public:
+    CanvasWidget(MainShell& shell, QWidget* parent);
+
+    // Places and shows control `index` as the model holds it.
+    void syncControl(int index);
+    // The widget of a control; nullptr for the status bar.
+    QWidget* controlWidget(int index) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QWidget* makeControl(const Control& control);
+
+    MainShell& shell_;
+    std::vector<QWidget*> widgets_;  // by ControlIndex
+    bool leftDown_ = false;
+};
+
+}  // namespace pw::gui

@@ -1,0 +1,210 @@
+// The main window over a real shell in a temporary program folder.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/main_shell.hpp"
+#include "canvas_widget.hpp"
+#include "font_substitutions.hpp"
+#include "main_window.hpp"
+#include "platform/file_system.hpp"
+#include "qt_dialogs.hpp"
+#include "qt_text.hpp"
+#include "qt_timers.hpp"
+
+using pw::gui::qs;
+
+namespace {
+
+struct Lab {
+    QTemporaryDir folder;
+    pw::LocalFileSystem files;
+    pw::gui::QtTimerFactory timers;
+    pw::gui::QtDialogs dialogs;
+    pw::MainShell shell{pw::Platform{files, timers, dialogs}, folder.path().toStdString() + "/"};
+    std::unique_ptr<pw::gui::MainWindow> window;
+
+    Lab() {
+        shell.start();
+        window = std::make_unique<pw::gui::MainWindow>(shell);
+        dialogs.setParentWidget(window.get());
+    }
+
+    QWidget* widget(const char* controlName) {
+        return window->canvas().controlWidget(shell.canvas().indexOf(controlName).value_or(-1));
+    }
+};
+
+// Answers the next modal message box with `button` and keeps its text.
+void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    QTimer::singleShot(0, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { pw::gui::installFontSubstitutions(); }
+
+    void init() {
+        lab_ = std::make_unique<Lab>();
+        lab_->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lab_->window.get()));
+    }
+    void cleanup() { lab_.reset(); }
+
+    void startsWithCaptionTitleLabelAndStatusBarOnly() {
+        QCOMPARE(lab_->window->windowTitle(), qs(pw::welcomeCaption()));
+        QVERIFY(lab_->widget("Label1")->isVisible());
+        QVERIFY(lab_->window->statusBar()->isVisible());
+        auto* status = lab_->window->findChild<QLabel*>("StatusBar1");
+        QVERIFY(status);
+        QCOMPARE(status->text(), qs(lab_->shell.statusText()));
+        for (int index = 0; index < pw::Canvas::kTitleLabel; ++index) {
+            QWidget* widget = lab_->window->canvas().controlWidget(index);
+            QVERIFY2(widget && !widget->isVisible(),
+                     qPrintable(widget ? widget->objectName() : "none"));
+        }
+    }
+
+    void menuBarHoldsTheTitlesAndTheirDropDowns() {
+        const QList<QAction*> titles = lab_->window->menuBar()->actions();
+        int title = -1;
+        QList<QAction*> items;
+        for (const auto& entry : pw::menuEntries()) {
+            const QString caption = qs(entry.caption);
+            if (entry.parent) {
+                QVERIFY2(!items.isEmpty(), qPrintable(caption));
+                QCOMPARE(items.takeFirst()->text(), caption);
+                continue;
+            }
+            QVERIFY(items.isEmpty());
+            QVERIFY(++title < titles.size());
+            QCOMPARE(titles[title]->text(), caption);
+            QCOMPARE(titles[title]->menu() != nullptr, pw::opensDropDown(entry.item));
+            if (titles[title]->menu())
+                items = titles[title]->menu()->actions();
+        }
+        QVERIFY(items.isEmpty());
+        QCOMPARE(title + 1, titles.size());
+        // The blanks of the captions survive.
+        QCOMPARE(titles[0]->text(), QString::fromUtf8("    文件操作"));
+    }
+
+    void openingFileMenuHidesTheTitleLabel() {
+        QMenu* fileMenu = lab_->window->menuBar()->actions().first()->menu();
+        fileMenu->popup(QPoint(0, 0));
+        fileMenu->close();
+        QVERIFY(!lab_->widget("Label1")->isVisible());
+        QVERIFY(!lab_->shell.canvas().isShown("Label1"));
+    }
+
+    void addRouterShowsRoaWithItsPortsAboveIt() {
+        auto* addRouter = lab_->window->menuBar()->findChild<QAction*>("N8");
+        QVERIFY(addRouter);
+        addRouter->trigger();
+        for (const char* name :
+             {"ROA", "ROAf0", "ROAf1", "ROAaux", "ROAconsole", "ROAs0", "ROAs1", "LRA"})
+            QVERIFY2(lab_->widget(name)->isVisible(), name);
+        QVERIFY(!lab_->widget("ROB")->isVisible());
+        QVERIFY(!lab_->widget("ROC")->isVisible());
+
+        // The ports catch the mouse above the picture, except the disabled aux port.
+        QWidget& canvas = lab_->window->canvas();
+        const auto centre = [](QWidget* w) { return w->geometry().center(); };
+        QCOMPARE(canvas.childAt(centre(lab_->widget("ROAf0"))), lab_->widget("ROAf0"));
+        QCOMPARE(canvas.childAt(centre(lab_->widget("ROAs1"))), lab_->widget("ROAs1"));
+        QCOMPARE(canvas.childAt(centre(lab_->widget("ROAaux"))), lab_->widget("ROA"));
+    }
+
+    void dragMovesTheDeviceWithItsPortsAndLabel() {
+        lab_->shell.choose(pw::MenuItem::N8);
+        QWidget* router = lab_->widget("ROA");
+        QCOMPARE(router->pos(), QPoint(48, 40));
+
+        QTest::mousePress(router, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(router, QPoint(30, 25));
+        // The image followed the pointer: the pressed point is under it again.
+        QCOMPARE(router->pos(), QPoint(68, 55));
+        QTest::mouseRelease(router, Qt::LeftButton, {}, QPoint(10, 10));
+
+        QCOMPARE(lab_->widget("ROAf0")->pos(), QPoint(68 + 41, 55 + 21));
+        QCOMPARE(lab_->widget("ROAs1")->pos(), QPoint(68 + 123, 55 + 5));
+        QCOMPARE(lab_->widget("LRA")->pos(), QPoint(68, 55 - 16));
+        QCOMPARE(lab_->shell.store().read("ROA", "ROAf0x", ""), std::string("119"));
+    }
+
+    void rightPressDeletesOnlyWhenConfirmed_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("ok") << int(QMessageBox::Ok) << false;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << true;
+    }
+    void rightPressDeletesOnlyWhenConfirmed() {
+        QFETCH(int, answer);
+        QFETCH(bool, stays);
+        lab_->shell.choose(pw::MenuItem::N8);
+        QString question;
+        answerNextBox(QMessageBox::StandardButton(answer), &question);
+        QTest::mousePress(lab_->widget("ROA"), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(question, qs(pw::kDeleteQuestion));
+        QCOMPARE(lab_->widget("ROA")->isVisible(), stays);
+        QCOMPARE(lab_->widget("ROAf0")->isVisible(), stays);
+    }
+
+    void seventhRouterIsRefusedInAMessageBox() {
+        for (int n = 0; n < 6; ++n) lab_->shell.choose(pw::MenuItem::N8);
+        QString said;
+        answerNextBox(QMessageBox::Ok, &said);
+        lab_->shell.choose(pw::MenuItem::N8);
+        QCOMPARE(said, qs(pw::kAllAddedMessage));
+    }
+
+    void statusBarFollowsItsControl() {
+        lab_->shell.setStatusText("  clock 1:02");
+        QCOMPARE(lab_->window->findChild<QLabel*>("StatusBar1")->text(), QString("  clock 1:02"));
+        lab_->shell.canvas().setVisible(pw::Canvas::kStatusBar, false);
+        QVERIFY(!lab_->window->statusBar()->isVisible());
+        lab_->shell.canvas().setVisible(pw::Canvas::kStatusBar, true);
+        QVERIFY(lab_->window->statusBar()->isVisible());
+    }
+
+    void timersTickUntilTheirHandlerStopsThem() {
+        pw::gui::QtTimerFactory factory;
+        int ticks = 0;
+        std::unique_ptr<pw::Timer> timer;
+        timer = factory.create("t", 5, [&] {
+            if (++ticks == 3)
+                timer->stop();
+        });
+        timer->start();
+        QVERIFY(timer->running());
+        QTRY_COMPARE(ticks, 3);
+        QTest::qWait(30);
+        QCOMPARE(ticks, 3);
+        QVERIFY(!timer->running());
+    }
+
+  private:
+    std::unique_ptr<Lab> lab_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
