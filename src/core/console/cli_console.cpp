@@ -1,0 +1,299 @@
+#include "console/cli_console.hpp"
+
+#include <algorithm>
+
+#include "console/consoles.hpp"
+#include "console/help_step.hpp"
+#include "console/keyword_lookup.hpp"
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+int position1(std::string_view s, std::string_view c) {
+    const auto p = text::find(s, c);
+    return p == text::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+bool hasPromptChar(std::string_view s) {
+    return text::contains(s, ">") || text::contains(s, "#");
+}
+
+// The line's text up to and including its first ">" or "#".
+std::string promptPart(std::string_view line) {
+    const auto p = line.find_first_of(">#");
+    return p == std::string_view::npos ? std::string() : text::left(line, p + 1);
+}
+
+bool isBarePrompt(std::string_view line) {
+    const auto p = line.find_first_of(">#");
+    return p != std::string_view::npos && p + 1 == line.size();
+}
+
+bool anyKey(const KeyEvent&) {
+    return true;
+}
+
+}  // namespace
+
+int charactersAfterPrompt(std::string_view line) {
+    return static_cast<int>(line.size()) - position1(line, "#") - position1(line, ">");
+}
+
+CliConsole::CliConsole(Consoles& owner, ConsoleKind kind, std::string_view helpMarker)
+    : ConsoleWindow(owner, kind), marker_(helpMarker) {
+    const std::string prefix = kind == ConsoleKind::Router ? "router." : "switch.";
+    executionTimer_ = owner.timers().create(prefix + "Timer1", 20, [this] {
+        executionTimer_->stop();
+        execute();
+    });
+    helpTimer_ = owner.timers().create(prefix + "Timer3", 100, [this] {
+        helpTimer_->stop();
+        helpStep();
+    });
+}
+
+CliConsole::~CliConsole() = default;
+
+const std::vector<CliConsole::KeyRow>& CliConsole::keyRows() {
+    static const std::vector<KeyRow> rows = {
+        {"Enter",
+         [](const KeyEvent& e) { return e.key == vk::kEnter; },
+         &CliConsole::onEnter,
+         {vk::kEnter}},
+        {"Tab",
+         [](const KeyEvent& e) { return e.key == vk::kTab; },
+         &CliConsole::onTab,
+         {vk::kTab}},
+        {"Backspace",
+         [](const KeyEvent& e) { return e.key == vk::kBackspace; },
+         &CliConsole::onBackspace,
+         {vk::kBackspace}},
+        {"F2", [](const KeyEvent& e) { return e.key == vk::kF2; }, &CliConsole::onF2, {vk::kF2}},
+        {"F3", [](const KeyEvent& e) { return e.key == vk::kF3; }, &CliConsole::onF3, {vk::kF3}},
+        {"Up, Ctrl+P",
+         [](const KeyEvent& e) { return e.key == vk::kUp || (e.key == vk::kP && e.only(kCtrl)); },
+         &CliConsole::onOlder,
+         {vk::kP, kCtrl}},
+        {"Down",
+         [](const KeyEvent& e) { return e.key == vk::kDown; },
+         &CliConsole::onNewer,
+         {vk::kDown, kShift}},
+        {"Ctrl+Z",
+         [](const KeyEvent& e) { return e.key == vk::kZ && e.only(kCtrl); },
+         &CliConsole::onCtrlZ,
+         {vk::kZ, kCtrl}},
+        {"Ctrl+Delete",
+         [](const KeyEvent& e) { return e.key == vk::kDelete && e.only(kCtrl); },
+         &CliConsole::onBreak,
+         {vk::kDelete, kCtrl}},
+        {"Ctrl+Break",
+         [](const KeyEvent& e) { return e.key == vk::kCancel && e.only(kCtrl); },
+         &CliConsole::onBreak,
+         {vk::kCancel, kCtrl}},
+        {"Space, >, #",
+         [](const KeyEvent& e) {
+             return e.key == vk::kSpace ||
+                    ((e.key == vk::kPeriod || e.key == vk::k3) && e.only(kShift));
+         },
+         &CliConsole::onSeparator,
+         {vk::k3, kShift}},
+        {"Shift, Ctrl",
+         [](const KeyEvent& e) { return e.key == vk::kShift || e.key == vk::kCtrl; },
+         &CliConsole::onModifier,
+         {vk::kCtrl}},
+        {"any other key", anyKey, &CliConsole::onOther, {vk::kZ}},
+    };
+    return rows;
+}
+
+std::size_t CliConsole::rowFor(const KeyEvent& event) {
+    const auto& rows = keyRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].test(event))
+            return i;
+    }
+    return rows.size() - 1;
+}
+
+void CliConsole::keyPress(const KeyEvent& event) {
+    // The "?" itself is typed by the text box; the help runs 100 ms later.
+    if (event.key == vk::kSlash && event.only(kShift))
+        helpTimer_->start();
+}
+
+void CliConsole::keyRelease(const KeyEvent& event) {
+    (this->*keyRows()[rowFor(event)].effect)(event);
+    tail(event);
+}
+
+bool CliConsole::keyTimersRunning() const {
+    return executionTimer_->running() || helpTimer_->running();
+}
+
+void CliConsole::onEnter(const KeyEvent&) {
+    auto& g = globals();
+    g.historyBack = 0;
+    g.kn = 0;
+    fl_ = 0;
+    executionTimer_->start();
+}
+
+void CliConsole::onTab(const KeyEvent&) {
+    auto& g = globals();
+    const std::string line = box_->lastLine();
+    const auto wordLength =
+        static_cast<std::size_t>(std::clamp(g.kn, 0, static_cast<int>(line.size())));
+    const std::string head = text::left(line, line.size() - wordLength);
+    std::string word = text::right(line, wordLength);
+    // With no matching keyword the typed prefix is removed.
+    if (!word.empty())
+        word = help(activeFamily(g), word, &g.lastWord);
+    box_->setLastLine(head + word);
+}
+
+void CliConsole::onBackspace(const KeyEvent&) {
+    // With nothing typed after the prompt the Backspace has deleted the prompt character.
+    if (fl_ == 0)
+        box_->write(promptChar_);
+}
+
+void CliConsole::clearScreen(const std::string& promptChar) {
+    box_->setText(globals().currentHostname + promptChar);
+    globals().lineCount = 0;
+    promptChar_ = promptChar;
+    fl_ = 0;
+}
+
+void CliConsole::onF2(const KeyEvent&) {
+    clearScreen(">");
+}
+
+void CliConsole::onF3(const KeyEvent&) {
+    clearScreen("#");
+}
+
+void CliConsole::onOlder(const KeyEvent&) {
+    recall(true);
+}
+
+void CliConsole::onNewer(const KeyEvent&) {
+    recall(false);
+}
+
+void CliConsole::recall(bool older) {
+    auto& g = globals();
+    // The history is the text on screen, walked from the line of the last command.
+    std::string s = inputLine_;
+    if (older) {
+        while (g.historyBack < g.lineCount) {
+            ++g.historyBack;
+            s = box_->line(g.lineCount - g.historyBack);
+            if (hasPromptChar(s))
+                break;
+        }
+        if (g.historyBack == g.lineCount && !text::contains(s, "#"))
+            s = g.currentHostname + "#";
+    } else {
+        while (g.historyBack > 0) {
+            --g.historyBack;
+            s = box_->line(g.lineCount - g.historyBack);
+            if (hasPromptChar(s))
+                break;
+        }
+        if (g.historyBack == 0 && !text::contains(s, "#"))
+            s = g.currentHostname + "(config)#";
+    }
+    box_->setLastLine(s);
+    fl_ = static_cast<int>(s.size()) - position1(s, "#");
+}
+
+void CliConsole::onCtrlZ(const KeyEvent&) {
+    fl_ = 0;
+    box_->addLine("");
+    box_->write(globals().currentHostname + "#");
+}
+
+void CliConsole::onBreak(const KeyEvent&) {
+    breakKey();
+}
+
+void CliConsole::onSeparator(const KeyEvent&) {
+    ++fl_;
+    globals().kn = 0;
+}
+
+void CliConsole::onModifier(const KeyEvent&) {}
+
+void CliConsole::onOther(const KeyEvent&) {
+    ++globals().kn;
+    ++fl_;
+    if (caretToEndAfterTyping())
+        box_->caretToEnd();
+}
+
+void CliConsole::tail(const KeyEvent& event) {
+    auto& g = globals();
+    inputLine_ = box_->lastLine();
+    fl_ = charactersAfterPrompt(inputLine_);
+    if (!text::contains(inputLine_, " ")) {
+        g.lastWord = inputLine_;
+        g.kn = fl_;
+    } else {
+        g.lastWord = text::afterLast(inputLine_, " ");
+        g.kn = static_cast<int>(g.lastWord.size());
+    }
+    setCaption(currentDevice() + std::string(captionLead()) + "击键计数fl=" + std::to_string(fl_) +
+               "  相对计数kn=" + std::to_string(g.kn) + "  键值:" + std::to_string(event.key) +
+               "  L-h=" + std::to_string(g.lineCount - g.historyBack));
+}
+
+void CliConsole::helpStep() {
+    auto& g = globals();
+    const auto answer = contextHelp(box_->lastLine(), marker_, g.currentHostname);
+    if (!answer)
+        return;  // the "?" stays on a line without a prompt
+    g.lastWord = answer->lastWord;
+    box_->addLine(answer->body);
+    box_->write(answer->line);
+}
+
+std::string CliConsole::beginCommand() {
+    globals().lineCount = box_->lineCount();
+    inputLine_ = box_->lastLine();
+    return inputLine_;
+}
+
+void CliConsole::writeReply(const std::string& line, std::string reply) {
+    if (reply == line && !isBarePrompt(line)) {
+        box_->addLine("?");
+        reply = promptPart(line);
+    }
+    box_->write(reply);
+    if (text::contains(reply, "#"))
+        promptChar_ = "#";
+    if (text::contains(reply, ">"))
+        promptChar_ = ">";
+}
+
+void CliConsole::addPressLines(const std::string& reply) {
+    if (!text::startsWith(reply, "press"))
+        return;
+    box_->addLine("");
+    box_->addLine("");
+}
+
+void CliConsole::commandDone(bool handedOver) {
+    fl_ = 0;
+    globals().kn = 0;
+    saveTranscript();
+    owner_.commandExecuted();
+    if (handedOver)
+        return;
+    owner_.windows().focusText(kind_);
+    box_->caretToEnd();
+    setCaption(commandCaption());
+}
+
+}  // namespace pw

@@ -1,0 +1,89 @@
+#pragma once
+// The line editor of the router and switch consoles, which are twins: the
+// key-release table, the common tail after every key, Tab completion, history
+// recall, the "?" help and the steps every executed command shares.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console_window.hpp"
+#include "platform/timers.hpp"
+
+namespace pw {
+
+class CliConsole : public ConsoleWindow {
+  public:
+    CliConsole(Consoles& owner, ConsoleKind kind, std::string_view helpMarker);
+    ~CliConsole() override;
+
+    void keyPress(const KeyEvent& event) override;
+    void keyRelease(const KeyEvent& event) override;
+    bool keyTimersRunning() const override;
+
+    // The key table, tested in this order on key release; the first row that
+    // holds acts, then the tail runs.
+    struct KeyRow {
+        std::string_view name;
+        bool (*test)(const KeyEvent&);
+        void (CliConsole::*effect)(const KeyEvent&);
+        KeyEvent example;  // a key this row must catch
+    };
+    static const std::vector<KeyRow>& keyRows();
+    static std::size_t rowFor(const KeyEvent& event);
+
+    // Steps of an executed command, in the order the dispatchers take them.
+    // The history anchor is set and the command line (prompt included) returned.
+    std::string beginCommand();
+    // The reply is written; a reply equal to a line that is more than a bare
+    // prompt is not recognised: "?" and the line's prompt answer it instead.
+    void writeReply(const std::string& line, std::string reply);
+    // A reply beginning with "press" is followed by two empty lines.
+    void addPressLines(const std::string& reply);
+    // The counters are reset, the Transcript saved and the caption set.
+    void commandDone(bool handedOver);
+
+    void setPromptChar(std::string promptChar) { promptChar_ = std::move(promptChar); }
+    ConsoleGlobals& shared() { return globals(); }
+
+  protected:
+    // Ctrl+Break (and Ctrl+Delete): the router and switch differ.
+    virtual void breakKey() = 0;
+    // The execution timer's work: the console's dispatcher.
+    virtual void execute() = 0;
+    // The caption's text between the device and "击键计数".
+    virtual std::string_view captionLead() const = 0;
+    virtual std::string commandCaption() const = 0;
+    // The router puts the caret at the end after a key that types a character.
+    virtual bool caretToEndAfterTyping() const = 0;
+
+  private:
+    void onEnter(const KeyEvent&);
+    void onTab(const KeyEvent&);
+    void onBackspace(const KeyEvent&);
+    void onF2(const KeyEvent&);
+    void onF3(const KeyEvent&);
+    void onOlder(const KeyEvent&);
+    void onNewer(const KeyEvent&);
+    void onCtrlZ(const KeyEvent&);
+    void onBreak(const KeyEvent&);
+    void onSeparator(const KeyEvent&);
+    void onModifier(const KeyEvent&);
+    void onOther(const KeyEvent&);
+
+    void clearScreen(const std::string& promptChar);
+    void recall(bool older);
+    void tail(const KeyEvent& event);
+    void helpStep();
+
+    std::string marker_;
+    std::unique_ptr<Timer> executionTimer_;  // 20 ms after Enter
+    std::unique_ptr<Timer> helpTimer_;       // 100 ms after "?"
+};
+
+// The editor's count of characters after the prompt: the line's length less
+// the 1-based positions of its first "#" and its first ">" (0 when absent).
+int charactersAfterPrompt(std::string_view line);
+
+}  // namespace pw

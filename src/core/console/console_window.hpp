@@ -1,0 +1,64 @@
+#pragma once
+// What the three console windows have in common: the text box, the caption,
+// the prompt character and the character counter, and the Transcript save.
+
+#include <memory>
+#include <string>
+
+#include "console/console_globals.hpp"
+#include "platform/memory_text_box.hpp"
+#include "platform/text_box.hpp"
+
+namespace pw {
+
+class Consoles;
+
+class ConsoleWindow {
+  public:
+    ConsoleWindow(Consoles& owner, ConsoleKind kind);
+    virtual ~ConsoleWindow();
+    ConsoleWindow(const ConsoleWindow&) = delete;
+    ConsoleWindow& operator=(const ConsoleWindow&) = delete;
+
+    ConsoleKind kind() const { return kind_; }
+
+    TextBox& textBox() { return *box_; }
+    // The desktop window puts its own text box in; nullptr restores the in-memory one.
+    void setTextBox(TextBox* box);
+    MemoryTextBox& memoryTextBox() { return memoryBox_; }
+
+    // A key press reaches the console before the text box edits, the release after.
+    virtual void keyPress(const KeyEvent& /*event*/) {}
+    virtual void keyRelease(const KeyEvent& event) = 0;
+    // The window became the active window.
+    virtual void activated() = 0;
+    // A click into the text box, or any change of its text.
+    void clicked() { box_->caretToEnd(); }
+    // True while a timer that a key started (execution, help) has still to fire.
+    virtual bool keyTimersRunning() const = 0;
+
+    const std::string& caption() const { return caption_; }
+    const std::string& promptChar() const { return promptChar_; }
+    const std::string& inputLine() const { return inputLine_; }
+    int fl() const { return fl_; }
+
+    // The device whose Transcript this window shows.
+    virtual const std::string& currentDevice() const = 0;
+    // The whole text becomes the Transcript of the current device.
+    void saveTranscript();
+
+  protected:
+    void setCaption(std::string caption);
+    ConsoleGlobals& globals();
+
+    Consoles& owner_;
+    ConsoleKind kind_;
+    MemoryTextBox memoryBox_;
+    TextBox* box_;
+    std::string caption_;
+    std::string promptChar_;  // re-inserted when Backspace deletes into the prompt
+    std::string inputLine_;
+    int fl_ = 0;  // characters typed after the prompt character
+};
+
+}  // namespace pw

@@ -1,0 +1,240 @@
+#include "console/host_console.hpp"
+
+#include <algorithm>
+
+#include "console/consoles.hpp"
+#include "console/keyword_lookup.hpp"
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+int position1(std::string_view s, std::string_view c) {
+    const auto p = text::find(s, c);
+    return p == text::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+std::string loginPrompt(std::string_view host) {
+    return std::string(host) + " login: ";
+}
+std::string rootPromptOf(std::string_view host) {
+    return "[root@" + std::string(host) + " root]# ";
+}
+
+bool anyKey(const KeyEvent&) {
+    return true;
+}
+
+}  // namespace
+
+std::string hostLoginBanner(std::string_view hostId) {
+    return "Red Hat Linux release 7.3 (Valhalla)\nKernel 2.4.18-3 on an i686\n\n" +
+           loginPrompt(hostId);
+}
+
+HostConsole::HostConsole(Consoles& owner) : ConsoleWindow(owner, ConsoleKind::Host) {
+    executionTimer_ = owner.timers().create("host.Timer1", 10, [this] {
+        executionTimer_->stop();
+        execute();
+    });
+}
+
+HostConsole::~HostConsole() = default;
+
+const std::string& HostConsole::currentDevice() const {
+    return owner_.globals().currentHost;
+}
+
+const std::vector<HostConsole::KeyRow>& HostConsole::keyRows() {
+    static const std::vector<KeyRow> rows = {
+        {"Enter",
+         [](const KeyEvent& e) { return e.key == vk::kEnter; },
+         &HostConsole::onEnter,
+         {vk::kEnter}},
+        {"Tab",
+         [](const KeyEvent& e) { return e.key == vk::kTab; },
+         &HostConsole::onTab,
+         {vk::kTab}},
+        {"F2", [](const KeyEvent& e) { return e.key == vk::kF2; }, &HostConsole::onF2, {vk::kF2}},
+        {"F3", [](const KeyEvent& e) { return e.key == vk::kF3; }, &HostConsole::onF3, {vk::kF3}},
+        {"Backspace",
+         [](const KeyEvent& e) { return e.key == vk::kBackspace; },
+         &HostConsole::onBackspace,
+         {vk::kBackspace}},
+        {"Up, Ctrl+P",
+         [](const KeyEvent& e) { return e.key == vk::kUp || (e.key == vk::kP && e.only(kCtrl)); },
+         &HostConsole::onOlder,
+         {vk::kUp, kAlt}},
+        {"Down",
+         [](const KeyEvent& e) { return e.key == vk::kDown; },
+         &HostConsole::onNewer,
+         {vk::kDown}},
+        {"Space",
+         [](const KeyEvent& e) { return e.key == vk::kSpace; },
+         &HostConsole::onSpace,
+         {vk::kSpace, kShift}},
+        {"Shift",
+         [](const KeyEvent& e) { return e.key == vk::kShift; },
+         &HostConsole::onShift,
+         {vk::kShift}},
+        // Ctrl counts as a typed key here.
+        {"any other key", anyKey, &HostConsole::onOther, {vk::kCtrl}},
+    };
+    return rows;
+}
+
+std::size_t HostConsole::rowFor(const KeyEvent& event) {
+    const auto& rows = keyRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].test(event))
+            return i;
+    }
+    return rows.size() - 1;
+}
+
+void HostConsole::keyRelease(const KeyEvent& event) {
+    inputLine_ = box_->lastLine();
+    quietKey_ = false;
+    (this->*keyRows()[rowFor(event)].effect)(event);
+    if (quietKey_)
+        return;
+    box_->caretToEnd();
+    setCaption(currentDevice() + " working      击键总数 fl:" + std::to_string(fl_) +
+               "    相对次数 kn:" + std::to_string(kn_) + "    键值:" + std::to_string(event.key));
+}
+
+void HostConsole::onEnter(const KeyEvent&) {
+    fl_ = 0;
+    kn_ = 0;
+    executionTimer_->start();
+}
+
+void HostConsole::onTab(const KeyEvent&) {
+    // Completion only at the root prompt.
+    if (!text::contains(inputLine_, "#")) {
+        quietKey_ = true;
+        return;
+    }
+    auto& g = globals();
+    const std::string& line = inputLine_;
+    const auto wordLength =
+        static_cast<std::size_t>(std::clamp(kn_, 0, static_cast<int>(line.size())));
+    const std::string head = text::left(line, line.size() - wordLength);
+    std::string word = text::right(line, wordLength);
+    if (!word.empty())
+        word = help(activeFamily(g), word, &g.lastWord);
+    box_->setLastLine(head + word);
+    inputLine_ = head + word;
+    fl_ = static_cast<int>(inputLine_.size()) - position1(inputLine_, "#") - 1;
+}
+
+void HostConsole::onF2(const KeyEvent&) {
+    fl_ = 0;
+    box_->setText(loginPrompt(currentDevice()));
+}
+
+void HostConsole::onF3(const KeyEvent&) {
+    fl_ = 0;
+    box_->setText(rootPromptOf(currentDevice()));
+}
+
+void HostConsole::onBackspace(const KeyEvent&) {
+    if (fl_ == 0) {
+        // The Backspace has deleted the prompt's closing blank.
+        box_->write(promptChar_);
+        kn_ = 0;
+        return;
+    }
+    --fl_;
+    if (kn_ > 0)
+        --kn_;
+}
+
+void HostConsole::onOlder(const KeyEvent&) {
+    recall(true);
+}
+
+void HostConsole::onNewer(const KeyEvent&) {
+    recall(false);
+}
+
+void HostConsole::recall(bool older) {
+    const auto& g = globals();
+    const auto isPromptLine = [](const std::string& s) {
+        return text::contains(s, "login:") || text::contains(s, "#");
+    };
+    std::string s = inputLine_;
+    if (older) {
+        while (h_ < g.lineCount) {
+            ++h_;
+            s = box_->line(g.lineCount - h_);
+            if (isPromptLine(s))
+                break;
+        }
+        if (h_ == g.lineCount && !text::contains(s, "#"))
+            s = loginPrompt(currentDevice());
+    } else {
+        while (h_ > 0) {
+            --h_;
+            s = box_->line(g.lineCount - h_);
+            if (isPromptLine(s))
+                break;
+        }
+        if (h_ == 0)
+            s = g.rootPrompt;
+    }
+    box_->setLastLine(s);
+    fl_ = static_cast<int>(s.size()) - position1(s, "#") - 1;
+}
+
+void HostConsole::onSpace(const KeyEvent&) {
+    ++fl_;
+    kn_ = 0;
+}
+
+void HostConsole::onShift(const KeyEvent&) {}
+
+void HostConsole::onOther(const KeyEvent&) {
+    ++fl_;
+    ++kn_;
+}
+
+void HostConsole::activated() {
+    auto& g = globals();
+    g.routerConsoleActive = false;
+    g.switchConsoleActive = false;
+    promptChar_ = " ";
+    owner_.windows().focusText(kind_);
+    box_->caretToEnd();
+    setCaption(currentDevice() + " is working");
+}
+
+bool HostConsole::keyTimersRunning() const {
+    return executionTimer_->running();
+}
+
+void HostConsole::execute() {
+    // Until the host shell joins, every line is unrecognised: "?" and the prompt.
+    auto& g = globals();
+    g.lineCount = box_->lineCount();
+    inputLine_ = box_->lastLine();
+    fl_ = 0;
+    kn_ = 0;
+    g.rootPrompt = rootPromptOf(currentDevice());
+    const std::string& line = inputLine_;
+    std::string prompt;
+    if (text::contains(line, "# ")) {
+        prompt = text::left(line, text::find(line, "# ") + 2);
+    } else if (text::contains(line, ": ")) {
+        prompt = text::left(line, text::find(line, ": ") + 2);
+    }
+    if (line != prompt)
+        box_->addLine("?");
+    box_->write(prompt);
+    saveTranscript();
+    owner_.commandExecuted();
+    box_->caretToEnd();
+}
+
+}  // namespace pw

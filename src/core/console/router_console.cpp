@@ -1,0 +1,44 @@
+#include "console/router_console.hpp"
+
+#include "console/consoles.hpp"
+#include "router/router_dispatcher.hpp"
+
+namespace pw {
+
+RouterConsole::RouterConsole(Consoles& owner) : CliConsole(owner, ConsoleKind::Router, "?") {}
+
+const std::string& RouterConsole::currentDevice() const {
+    return owner_.globals().currentRouter;
+}
+
+ConfigStore& RouterConsole::store() {
+    return owner_.store();
+}
+
+void RouterConsole::activated() {
+    auto& g = globals();
+    g.routerConsoleActive = true;
+    g.switchConsoleActive = false;
+    box_->caretToEnd();
+    // The hostname comes from the store: it also ends the ROM monitor's "rommon".
+    g.currentHostname = owner_.store().read(g.currentRouter, "hostname:", "router");
+    setCaption(g.currentRouter + "  开始工作 ");
+}
+
+void RouterConsole::breakKey() {
+    fl_ = 0;
+    box_->setText("");
+    box_->write("rommon>");
+    globals().currentHostname = "rommon";
+    promptChar_ = ">";
+}
+
+void RouterConsole::execute() {
+    runRouterDispatcher(*this);
+}
+
+std::string RouterConsole::commandCaption() const {
+    return owner_.globals().currentRouter + "  绝对击键次数 fl=0 ,  相对击键次数 kn=0 ";
+}
+
+}  // namespace pw

@@ -1,0 +1,32 @@
+#pragma once
+// The router console (TForm1): the router/switch line editor with the router's
+// break into the ROM monitor, and the RouterDispatcher on its execution timer.
+
+#include "console/cli_console.hpp"
+#include "router/router_globals.hpp"
+#include "store/config_store.hpp"
+
+namespace pw {
+
+class RouterConsole : public CliConsole {
+  public:
+    explicit RouterConsole(Consoles& owner);
+
+    void activated() override;
+    const std::string& currentDevice() const override;
+
+    RouterGlobals& routerGlobals() { return router_; }
+    ConfigStore& store();
+
+  protected:
+    void breakKey() override;
+    void execute() override;
+    std::string_view captionLead() const override { return "  "; }
+    std::string commandCaption() const override;
+    bool caretToEndAfterTyping() const override { return true; }
+
+  private:
+    RouterGlobals router_;
+};
+
+}  // namespace pw

@@ -1,0 +1,53 @@
+#include "console/switch_console.hpp"
+
+#include "console/consoles.hpp"
+#include "topology/devices.hpp"
+
+namespace pw {
+
+SwitchConsole::SwitchConsole(Consoles& owner) : CliConsole(owner, ConsoleKind::Switch, "??") {}
+
+const std::string& SwitchConsole::currentDevice() const {
+    return owner_.globals().currentSwitch;
+}
+
+void SwitchConsole::activated() {
+    auto& g = globals();
+    g.routerConsoleActive = false;
+    g.switchConsoleActive = true;
+    box_->caretToEnd();
+    g.currentHostname = owner_.store().read(g.currentSwitch, "hostname:", "switch");
+    setCaption(g.currentSwitch + "  开始工作");
+}
+
+void SwitchConsole::breakKey() {
+    // Password recovery: the switch is back to its default hostname without enable passwords.
+    fl_ = 0;
+    box_->setText("");
+    box_->addLine("the password is cleared !");
+    box_->addLine("");
+    box_->write("switch>");
+    promptChar_ = ">";
+    globals().currentHostname = "switch";
+    const std::string& device = currentDevice();
+    if (!isDeviceId(device))
+        return;
+    ConfigStore& store = owner_.store();
+    ConfigStore::Batch batch(store);
+    store.deleteKey(device, "hostname:");
+    store.deleteKey(device, "s-password:");
+    store.deleteKey(device, "password:");
+}
+
+void SwitchConsole::execute() {
+    // Until the switch interpreter joins, every line is unrecognised: "?" and the prompt.
+    const std::string line = beginCommand();
+    writeReply(line, line);
+    commandDone(false);
+}
+
+std::string SwitchConsole::commandCaption() const {
+    return owner_.globals().currentSwitch + " 绝对击键次数 fl=0 ,  相对击键次数 kn=0 ";
+}
+
+}  // namespace pw

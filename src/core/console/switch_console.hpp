@@ -1,0 +1,24 @@
+#pragma once
+// The switch console (TForm7): the router/switch line editor with the switch's
+// password recovery on Ctrl+Break.
+
+#include "console/cli_console.hpp"
+
+namespace pw {
+
+class SwitchConsole : public CliConsole {
+  public:
+    explicit SwitchConsole(Consoles& owner);
+
+    void activated() override;
+    const std::string& currentDevice() const override;
+
+  protected:
+    void breakKey() override;
+    void execute() override;
+    std::string_view captionLead() const override { return " "; }
+    std::string commandCaption() const override;
+    bool caretToEndAfterTyping() const override { return false; }
+};
+
+}  // namespace pw

@@ -1,0 +1,78 @@
+#include "router/router_dispatcher.hpp"
+
+#include "console/router_console.hpp"
+#include "router/into.hpp"
+#include "router/router_shows.hpp"
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+// What the telnet steps did with a line.
+enum class TelnetStep {
+    None,            // not a telnet line: the line goes on to `into`
+    Refused,         // a message was added; the line goes on to `into`
+    Opened,          // the target's console opened: nothing more for this line
+    PasswordPrompt,  // the vty password prompt was written instead of a reply
+};
+
+// Telnet lines ("#telnet ", "vty password: ") are answered by the telnet
+// routine once devices can be reached; until then they go on to `into` as any line.
+TelnetStep telnetSteps(RouterConsole& /*console*/, const std::string& /*line*/) {
+    return TelnetStep::None;
+}
+
+// The image transfers of the ROM monitor and the copy dialogue; they run
+// with the image download, until then their reply line stands alone.
+void startTransfer(RouterConsole& /*console*/, const std::string& /*reply*/) {}
+
+}  // namespace
+
+void runRouterDispatcher(RouterConsole& console) {
+    ConsoleGlobals& g = console.shared();
+    TextBox& box = console.textBox();
+    ConfigStore& store = console.store();
+    const std::string& device = g.currentRouter;
+
+    std::string line = console.beginCommand();
+    const TelnetStep telnet = telnetSteps(console, line);
+    if (telnet == TelnetStep::None && line.size() < 3) {
+        // An empty Enter (after "press Enter to get started") counts as the privileged prompt.
+        line = g.currentHostname + "#";
+    }
+    const bool passedOn = telnet == TelnetStep::None || telnet == TelnetStep::Refused;
+
+    if (passedOn) {
+        for (const ShowRoutine routine : showRoutinesFor(line)) runShowRoutine(console, routine);
+        if (text::contains(line, "dir flash:")) {
+            box.addLine(store.read(device, "falsh"));
+            box.addLine("");
+        }
+    }
+
+    std::string reply;
+    if (passedOn && !line.empty()) {
+        IntoContext context{store, device, g, console.routerGlobals(), box};
+        reply = into(context, line);
+        console.writeReply(line, reply);
+    }
+
+    if (reply == "new") {
+        // Reload: a fresh screen with the stored hostname in user mode.
+        g.currentHostname = store.read(device, "hostname:");
+        if (g.currentHostname.empty())
+            g.currentHostname = "router";
+        box.setText("");
+        box.write(g.currentHostname + ">");
+        console.setPromptChar(">");
+    } else if (text::startsWith(reply, "press")) {
+        console.addPressLines(reply);
+    } else if (reply == "updata IOS" || reply == "copying" || text::left(reply, 8) == "download") {
+        startTransfer(console, reply);
+    }
+
+    console.commandDone(telnet == TelnetStep::Opened);
+}
+
+}  // namespace pw

@@ -1,0 +1,177 @@
+#include "router/router_modes.hpp"
+
+#include "router/secret_hash.hpp"
+#include "text/slice.hpp"
+
+namespace pw::router_modes {
+
+namespace {
+
+const std::string kRommon = "rommon>";
+
+// The text after the first ":" of a dialogue answer.
+std::string answerOf(const std::string& line) {
+    return text::after(line, ":");
+}
+
+}  // namespace
+
+std::string copyXmodem(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, "falsh", text::after(line, "flash:"));
+    return "copying";
+}
+
+std::string romPrompt(IntoContext&, const std::string&) {
+    return kRommon;
+}
+
+std::string confreg(IntoContext& c, const std::string& line) {
+    // The register keeps at most 6 characters.
+    c.store.write(c.device, "confreg", text::left(text::after(line, " "), 6));
+    return kRommon;
+}
+
+std::string askEnablePassword(IntoContext&, const std::string&) {
+    return "password:";
+}
+
+std::string checkEnablePassword(IntoContext& c, const std::string& line) {
+    std::string expected = c.store.read(c.device, "s-password:");
+    bool secret = !expected.empty();
+    if (!secret)
+        expected = c.store.read(c.device, "password:");
+    // Password recovery: with the register at 0x9226 the stored passwords are ignored.
+    if (c.store.read(c.device, "confreg") == "0x9226") {
+        expected.clear();
+        secret = false;
+    }
+    const std::string typed = text::mid(line, 9);
+    const bool ok = secret ? secretMatches(expected, typed) : typed == expected;
+    // A wrong password returns to the user prompt without a word.
+    return c.globals.currentHostname + (ok ? "#" : ">");
+}
+
+std::string configureTerminal(IntoContext&, const std::string& line) {
+    return text::before(line, "#") + "(config)#";
+}
+
+std::string romIpAddress(IntoContext& c, const std::string& line) {
+    c.router.romIpAddress = text::after(line, "=");
+    return kRommon;
+}
+
+std::string romSubnetMask(IntoContext& c, const std::string& line) {
+    c.router.romSubnetMask = text::after(line, "=");
+    c.store.write(c.device, c.device + "f0 ip",
+                  c.router.romIpAddress + " " + c.router.romSubnetMask);
+    return kRommon;
+}
+
+std::string romTftpServer(IntoContext& c, const std::string& line) {
+    c.router.tftpServer = text::after(line, "=");
+    return kRommon;
+}
+
+std::string romTftpFile(IntoContext& c, const std::string& line) {
+    c.router.tftpFile = text::after(line, "=");
+    return kRommon;
+}
+
+std::string tftpdnld(IntoContext& c, const std::string&) {
+    c.store.write(c.device, "falsh", c.router.tftpFile);
+    return "download IOS from tfpt to flash now";
+}
+
+std::string reload(IntoContext&, const std::string&) {
+    return "new";
+}
+
+std::string copyTftpFlash(IntoContext&, const std::string&) {
+    return "tftp server ip address:";
+}
+
+std::string tftpServerAnswer(IntoContext& c, const std::string& line) {
+    c.router.tftpServer = answerOf(line);
+    return "flash name:";
+}
+
+std::string flashNameAnswer(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, "falsh", answerOf(line));
+    return "updata IOS";
+}
+
+std::string exitMode(IntoContext& c, const std::string& line) {
+    if (text::contains(line, "subif"))
+        return text::before(line, "-") + "-if)#";
+    if (text::contains(line, "-"))
+        return text::before(line, "-") + ")#";
+    if (text::contains(line, "("))
+        return text::before(line, "(") + "#";
+    if (text::contains(line, "#"))
+        return c.globals.currentHostname + ">";
+    return "press Enter to get started";
+}
+
+std::string hostname(IntoContext& c, const std::string& line) {
+    c.globals.currentHostname = text::after(line, " ");
+    c.store.write(c.device, "hostname:", c.globals.currentHostname);
+    const auto paren = text::find(line, "(");
+    return c.globals.currentHostname +
+           (paren == text::npos ? std::string() : text::mid(line, paren, 9));
+}
+
+std::string enableWord(const std::string& line) {
+    const std::string rest = text::after(line, " ");
+    return text::contains(rest, " ") ? text::after(rest, " ") : std::string();
+}
+
+std::string enableSecret(IntoContext& c, const std::string& line) {
+    // Kept as a hash; an empty word clears the secret, so the enable password applies again.
+    const std::string word = enableWord(line);
+    c.store.write(c.device, "s-password:", word.empty() ? std::string() : hashSecret(word));
+    return defaultReply(line);
+}
+
+std::string enablePassword(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, "password:", enableWord(line));
+    return defaultReply(line);
+}
+
+std::string lineConsole(IntoContext& c, const std::string&) {
+    c.globals.currentPort = "console";
+    return c.globals.currentHostname + "(config-line)#";
+}
+
+std::string lineVty(IntoContext& c, const std::string&) {
+    c.globals.currentPort = "vty";
+    return c.globals.currentHostname + "(config-line)#";
+}
+
+std::string lineLogin(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, c.globals.currentPort + "-login", "login");
+    return defaultReply(line);
+}
+
+std::string lineNoLogin(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, c.globals.currentPort + "-login", "");
+    return defaultReply(line);
+}
+
+std::string linePassword(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, c.globals.currentPort + "-passwd", text::after(line, " "));
+    return defaultReply(line);
+}
+
+std::string emptyLine(IntoContext& c, const std::string&) {
+    return c.globals.currentHostname + ">";
+}
+
+std::string notRecognised(IntoContext&, const std::string& line) {
+    return line;
+}
+
+std::string repeatPrompt(IntoContext&, const std::string& line) {
+    return defaultReply(line);
+}
+
+}  // namespace pw::router_modes

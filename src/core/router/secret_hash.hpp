@@ -1,0 +1,18 @@
+#pragma once
+// Enable secrets are kept as MD5-crypt hashes ("$1$" + salt + "$" + hash), so
+// neither the store nor a lab file holds them in clear.
+
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+// A new hash of `secret` with a random 8-character salt.
+std::string hashSecret(std::string_view secret);
+// The hash of `secret` with the given salt (up to 8 characters of "./0-9A-Za-z").
+std::string hashSecret(std::string_view secret, std::string_view salt);
+// Whether `typed` is the secret stored as `stored`. A stored value that is not
+// an MD5-crypt hash (a lab file written in clear) is compared as text.
+bool secretMatches(std::string_view stored, std::string_view typed);
+
+}  // namespace pw

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "console/console_globals.hpp"
+#include "platform/memory_text_box.hpp"
+#include "router/into.hpp"
+#include "router/router_globals.hpp"
+#include "router/secret_hash.hpp"
+#include "test_support.hpp"
+
+namespace pw {
+namespace {
+
+TEST(IntoRulesTest, RowsFollowTheRecognitionOrderAndCatchTheirExamples) {
+    const auto rules = intoRules();
+    ASSERT_EQ(rules.size(), 65u);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const auto& rule = rules[i];
+        EXPECT_EQ(rule.number, static_cast<int>(i) + 1);
+        EXPECT_TRUE(rule.test(rule.example)) << "row " << rule.number << " misses its example";
+        EXPECT_EQ(intoRuleFor(rule.example), rule.number)
+            << "the example of row " << rule.number << " is taken by an earlier row";
+    }
+}
+
+TEST(IntoRulesTest, OrderQuirksThatDecideTheRow) {
+    struct Case {
+        const char* line;
+        int row;
+    } cases[] = {
+        {"router(config)#enable password simon", 37},  // " s" makes it the secret
+        {"router(config)#enable password cisco", 38},
+        {"router>show running-config", 65},         // no "#": no show, not recognised
+        {"router(config)#show run", 65},            // the ")" keeps row 14 away
+        {"rommon>tftpdnld ", 65},                   // row 12 compares the whole line
+        {"router(config-line)#password exit", 20},  // "exit" anywhere in the line
+        {"router(config)#interface f0/1.1", 44},
+    };
+    for (const auto& c : cases) EXPECT_EQ(intoRuleFor(c.line), c.row) << c.line;
+}
+
+class IntoTest : public ::testing::Test {
+  protected:
+    IntoTest() { globals.currentHostname = "router"; }
+
+    std::string run(const std::string& line) {
+        IntoContext context{fixture.store(), device, globals, router, console};
+        return into(context, line);
+    }
+    std::string stored(const std::string& key) {
+        return fixture.store().read(device, key, "<absent>");
+    }
+
+    test::ShellFixture fixture;
+    std::string device = "ROA";
+    ConsoleGlobals globals;
+    RouterGlobals router;
+    MemoryTextBox console;
+};
+
+TEST_F(IntoTest, RepliesOfModesAndExecCommands) {
+    struct Case {
+        const char* line;
+        const char* reply;
+    } cases[] = {
+        {"router>enable", "password:"},
+        {"router#conf t", "router(config)#"},
+        {"router#configure terminal", "router(config)#"},
+        {"router(config-subif.1)#exit", "router(config-if)#"},
+        {"router(config-if)#exit", "router(config)#"},
+        {"router(config-line)#exit", "router(config)#"},
+        {"router(config)#exit", "router#"},
+        {"router#exit", "router>"},
+        {"router>exit", "press Enter to get started"},
+        {"router#reload", "new"},
+        {"rommon>reset", "new"},
+        {"rommon>boot", "new"},
+        {"router#copy tftp flash:", "tftp server ip address:"},
+        {"router#copy running-config startup-config", "router#"},
+        {"router#dir flash:", "router#"},
+        {"router>dir flash:", "rommon>"},
+        {"router#show ip route", "router#"},
+        {"router(config)#line console 0", "router(config-line)#"},
+        {"router(config)#line vty 0 4", "router(config-line)#"},
+        {"router(config)#interface f0/0", "router(config)#"},  // interfaces arrive later
+        {"", "router>"},
+        {"router#frobnicate", "router#frobnicate"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.line), c.reply) << c.line;
+}
+
+TEST_F(IntoTest, FinalNulIsDropped) {
+    EXPECT_EQ(run(std::string("router#exit\0", 12)), "router>");
+}
+
+TEST_F(IntoTest, HostnameChangesThePromptAndTheStore) {
+    EXPECT_EQ(run("router(config)#hostname R1"), "R1(config)#");
+    EXPECT_EQ(globals.currentHostname, "R1");
+    EXPECT_EQ(stored("hostname:"), "R1");
+}
+
+TEST_F(IntoTest, LinePasswordsAndLoginGoToTheCurrentPort) {
+    run("router(config)#line vty 0 4");
+    run("router(config-line)#login");
+    run("router(config-line)#password top");
+    EXPECT_EQ(stored("vty-login"), "login");
+    EXPECT_EQ(stored("vty-passwd"), "top");
+    run("router(config-line)#no login");
+    run("router(config-line)#password");
+    EXPECT_EQ(stored("vty-login"), "");  // the key stays, empty
+    EXPECT_EQ(stored("vty-passwd"), "");
+}
+
+TEST_F(IntoTest, RomMonitorVariablesAndImageName) {
+    EXPECT_EQ(run("rommon>confreg 0x9226"), "rommon>");
+    EXPECT_EQ(stored("confreg"), "0x9226");
+    run("rommon>confreg 0x21020000");
+    EXPECT_EQ(stored("confreg"), "0x2102");
+    run("rommon>ip_address=10.1.1.1");
+    run("rommon>ip_subnet_mask=255.0.0.0");
+    EXPECT_EQ(stored("ROAf0 ip"), "10.1.1.1 255.0.0.0");
+    run("rommon>tftp_file=c2600.bin");
+    EXPECT_EQ(run("rommon>tftpdnld"), "download IOS from tfpt to flash now");
+    EXPECT_EQ(stored("falsh"), "c2600.bin");
+    EXPECT_EQ(run("rommon>copy xmodem:x.bin flash:c2620.bin"), "copying");
+    EXPECT_EQ(stored("falsh"), "c2620.bin");
+    EXPECT_EQ(run("tftp server ip address:10.1.1.2"), "flash name:");
+    EXPECT_EQ(router.tftpServer, "10.1.1.2");
+    EXPECT_EQ(run("flash name:c3600.bin"), "updata IOS");
+    EXPECT_EQ(stored("falsh"), "c3600.bin");
+}
+
+TEST_F(IntoTest, EnableSecretIsStoredAsAHashAndChecked) {
+    run("router(config)#enable secret class");
+    const std::string hash = stored("s-password:");
+    EXPECT_EQ(hash.rfind("$1$", 0), 0u);
+    EXPECT_EQ(hash.find("class"), std::string::npos);
+    EXPECT_EQ(run("password:class"), "router#");
+    EXPECT_EQ(run("password:Class"), "router>");
+    run("router(config)#enable secret");
+    EXPECT_EQ(stored("s-password:"), "");
+}
+
+TEST_F(IntoTest, EnablePasswordCheck) {
+    struct Case {
+        const char* secret;
+        const char* password;
+        const char* confreg;
+        const char* typed;
+        const char* reply;
+    } cases[] = {
+        {"", "", "", "", "router#"},  // no password: only an empty answer enables
+        {"", "", "", "x", "router>"},
+        {"", "cisco", "", "cisco", "router#"},
+        {"", "cisco", "", "Cisco", "router>"},
+        {"class", "cisco", "", "cisco", "router>"},   // the secret wins
+        {"class", "cisco", "", "class", "router#"},   // a secret in clear from an old lab file
+        {"class", "cisco", "0x9226", "", "router#"},  // password recovery ignores both
+        {"class", "cisco", "0x9226", "class", "router>"},
+    };
+    for (const auto& c : cases) {
+        fixture.store().write(device, "s-password:", c.secret);
+        fixture.store().write(device, "password:", c.password);
+        fixture.store().write(device, "confreg", c.confreg);
+        EXPECT_EQ(run(std::string("password:") + c.typed), c.reply)
+            << c.secret << "/" << c.password << "/" << c.confreg << "/" << c.typed;
+    }
+}
+
+TEST(SecretHashTest, Md5CryptFormAndComparison) {
+    EXPECT_EQ(hashSecret("cisco", "abcdefgh"), "$1$abcdefgh$IeVvJ6ImOhUZ7d.G/I4AE.");
+    const std::string a = hashSecret("cisco");
+    const std::string b = hashSecret("cisco");
+    EXPECT_NE(a, b);  // a fresh salt each time
+    ASSERT_EQ(a.size(), 3u + 8u + 1u + 22u);
+    EXPECT_TRUE(secretMatches(a, "cisco"));
+    EXPECT_TRUE(secretMatches(b, "cisco"));
+    EXPECT_FALSE(secretMatches(a, "cisco "));
+    EXPECT_FALSE(secretMatches(a, ""));
+    // Values in clear, from lab files written before secrets were hashed.
+    EXPECT_TRUE(secretMatches("cisco", "cisco"));
+    EXPECT_FALSE(secretMatches("cisco", "Cisco"));
+    EXPECT_FALSE(secretMatches("$1$broken", "x"));
+}
+
+}  // namespace
+}  // namespace pw
