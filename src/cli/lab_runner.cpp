@@ -40,6 +40,7 @@ LabRunner::LabRunner(std::string programFolder, std::ostream& out)
     addTimeDirectives(directives_);
     addPrintDirectives(directives_);
     addWindowDirectives(directives_);
+    addConsoleDirectives(directives_);  // after print and close, whose console cases it adds
     shell_.start();
 }
 

@@ -77,5 +77,6 @@ void addCanvasDirectives(std::map<std::string, DirectiveHandler>& table);
 void addTimeDirectives(std::map<std::string, DirectiveHandler>& table);
 void addPrintDirectives(std::map<std::string, DirectiveHandler>& table);
 void addWindowDirectives(std::map<std::string, DirectiveHandler>& table);
+void addConsoleDirectives(std::map<std::string, DirectiveHandler>& table);
 
 }  // namespace pw::cli
