@@ -1,5 +1,6 @@
 #include "app/main_shell.hpp"
 
+#include "routing/route_engine.hpp"
 #include "topology/cable_gestures.hpp"
 #include "topology/devices.hpp"
 #include "topology/ip_overview.hpp"
@@ -127,6 +128,8 @@ void MainShell::onRoutingTick() {
     }
     setStatusText(std::string(kStartupBanner) + "       time " + std::to_string(clockMinutes_) + ":" +
                   std::to_string(clockSeconds_));
+    // After the clock: every router's learned routes, rebuilt from the store.
+    recomputeRoutes(*store_);
 }
 
 void MainShell::onTitleTick() {

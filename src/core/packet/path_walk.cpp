@@ -1,0 +1,407 @@
+#include "packet/path_walk.hpp"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "packet/access_list.hpp"
+#include "packet/owner_lookup.hpp"
+#include "packet/reachability.hpp"
+#include "packet/switch_ports.hpp"
+#include "routing/address.hpp"
+#include "routing/interface_slots.hpp"
+#include "routing/route_engine.hpp"
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+// Routing tables a walk examines at most: the first router's and four more.
+// An entry of the last table still leads to one more router, whose interfaces
+// are checked but whose table is not.
+constexpr int kMaxTables = 5;
+
+enum class Verdict { Open, Reach, Fail };
+
+bool isRouterId(std::string_view id) {
+    return text::startsWith(id, "R");
+}
+bool isSwitchId(std::string_view id) {
+    return text::startsWith(id, "S");
+}
+
+// The state of one walk. Nothing outlives the call: the store does not change
+// while a walk runs, so what is looked up once stays true until it ends.
+class Walk {
+  public:
+    Walk(const ConfigStore& store, std::string_view destination, PingShared& shared)
+        : store_(store), destination_(destination), shared_(shared) {}
+
+    bool run(const PingSource& source);
+
+  private:
+    struct Source {
+        std::string value;  // the stored "address mask"
+        std::string gateway;
+        std::string attachPort;
+        std::string attachDev;
+    };
+    Source readSource(const PingSource& source);
+    bool sameSubnetBehindSwitch(const std::string& attachDev);
+    bool gatewayValid(const std::string& gateway);
+    bool destinationOnAttachedRouter(const std::string& router, bool hostSource);
+    bool firstRouter(std::string attachPort, const std::string& attachDev);
+    Verdict routeWalk(const std::string& router, int hop);
+    Verdict examineTable(const std::string& router, int hop);
+
+    bool portUp(const std::string& device, std::string_view portId) const {
+        return store_.read(device, text::mid(portId, 3, 2) + "-shutdown") == "up";
+    }
+    bool denies(const std::string& group);
+    const OwnerLookup& lookup(const std::string& address);
+    bool findipOnce(const std::string& router);
+
+    const ConfigStore& store_;
+    const std::string destination_;
+    PingShared& shared_;
+
+    std::string srcNet_;
+    std::string srcMask_;
+    std::string destOwner_;
+    std::string destDev_;
+    DestinationSide side_;  // destNet and destVlan, read by the segment checks
+
+    // Lookups repeated within one walk are answered once.
+    std::unordered_map<std::string, OwnerLookup> owners_;
+    std::unordered_map<std::string, bool> routerHolds_;
+    struct HopResult {
+        Verdict verdict;
+        std::optional<std::string> lastTrace;  // the trace the hop's sub-walk left, if any
+    };
+    std::map<std::pair<std::string, int>, HopResult> hops_;
+    int traces_ = 0;
+};
+
+bool Walk::run(const PingSource& source) {
+    const bool hostSource = source.kind == PingSourceKind::Host;
+    const Source s = readSource(source);
+
+    // Trivial answers.
+    if ((hostSource && shared_.srcAddr == destination_) || destination_ == "127.0.0.1")
+        return true;
+    if (shared_.srcAddr.empty() || s.attachDev.empty() || text::at(s.attachPort, 3) == 'c')
+        return false;
+
+    // The destination: its owner, network and VLAN. A host destination is
+    // replaced by the far end of its cable.
+    const OwnerLookup& owner = lookup(destination_);
+    if (owner.owner.empty())
+        return false;
+    destOwner_ = owner.owner;
+    side_.destNet = netid(owner.ownerAddress);
+    destDev_ = text::left(destOwner_, 3);
+    if (isSwitchId(destOwner_)) {
+        side_.destVlan = store_.read(destOwner_, "sw-vlan");
+    } else if (text::startsWith(destOwner_, "P")) {
+        destOwner_ = cableAt(store_, destOwner_);
+        destDev_ = text::left(destOwner_, 3);
+        side_.destVlan = store_.read(destDev_, destOwner_);
+    } else {
+        // A router port has no VLAN of its own. Leaving the previous walk's
+        // value here would make the answer depend on what was pinged before.
+        side_.destVlan.clear();
+    }
+    shared_.destVlan = side_.destVlan;
+    if (destDev_.empty() || text::at(destOwner_, 3) == 'c')
+        return false;
+
+    const std::string& srcVlan = shared_.srcVlan;
+    const std::string& destVlan = side_.destVlan;
+    const bool sameSubnet = srcNet_ == side_.destNet;
+
+    // Same device, same subnet.
+    if (sameSubnet && s.attachDev == destDev_) {
+        if (isRouterId(s.attachDev) && portUp(s.attachDev, s.attachPort))
+            return true;
+        if (isSwitchId(s.attachDev) && srcVlan == destVlan)
+            return true;
+    }
+    // Same subnet behind a switch: decided there, never routed.
+    if (sameSubnet && isSwitchId(s.attachDev))
+        return sameSubnetBehindSwitch(s.attachDev);
+
+    if (s.gateway != "router" && !gatewayValid(s.gateway))
+        return false;
+    if (s.attachDev == destDev_ && isRouterId(s.attachDev))
+        return destinationOnAttachedRouter(s.attachDev, hostSource);
+    return firstRouter(s.attachPort, s.attachDev);
+}
+
+Walk::Source Walk::readSource(const PingSource& source) {
+    Source s;
+    const std::string& id = source.device;
+    switch (source.kind) {
+        case PingSourceKind::Router:
+            for (std::string_view slot : {"f0", "f1", "s0", "s1", "f0a", "f1a"}) {
+                s.value = store_.read(id, id + std::string(slot) + " ip");
+                if (!s.value.empty())
+                    break;
+            }
+            s.gateway = "router";
+            s.attachPort = id + "f0";
+            s.attachDev = id;
+            shared_.srcVlan.clear();
+            break;
+        case PingSourceKind::Switch:
+            s.value = store_.read(id, id + " ip");
+            s.gateway = store_.read(id, id + " gw", "1");
+            s.attachPort = id;
+            s.attachDev = id;
+            shared_.srcVlan = store_.read(id, "sw-vlan");
+            break;
+        case PingSourceKind::Host:
+            s.value = store_.read(id, id + " ip");
+            s.gateway = store_.read(id, id + " gw", "1");
+            s.attachPort = ltodelf(store_.read(id, id + " to", "1"));
+            s.attachDev = text::left(s.attachPort, 3);
+            shared_.srcVlan = store_.read(s.attachDev, s.attachPort);
+            break;
+    }
+    srcNet_ = netid(s.value);
+    srcMask_ = text::mid(s.value, s.value.find(' '), 20);
+    shared_.srcAddr = text::before(s.value, " ");
+    return s;
+}
+
+// Source and destination in one subnet, the source on a switch: the
+// destination must be on that switch or one switch further, with the links in
+// the right VLANs or trunked; a router port there answers by its own state.
+bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
+    const std::string& srcVlan = shared_.srcVlan;
+    const std::string& destVlan = side_.destVlan;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string pKey = switchPort(attachDev, n);
+        const std::string peer = ltodelf(store_.read(attachDev, pKey + " to"));
+        if (peer.empty())
+            continue;
+        const std::string peerDev = text::left(peer, 3);
+        const PortVlan p = vlanOf(store_, attachDev, pKey);
+        const PortVlan pp = vlanOf(store_, peerDev, peer);
+        const bool t1 = p.isTrunk() && pp.isTrunk();
+        if (peerDev == destDev_) {
+            if (isRouterId(peer))
+                return (srcVlan == p.vlan || p.isTrunk()) && portUp(destDev_, peer);
+            return srcVlan == destVlan && ((p.vlan == destVlan && pp.vlan == destVlan) || t1);
+        }
+        for (int m = 1; m <= 8; ++m) {
+            const std::string qKey = switchPort(peerDev, m);
+            const std::string q = ltodelf(store_.read(peerDev, qKey + " to"));
+            if (q.empty() || text::left(q, 3) != destDev_)
+                continue;
+            const PortVlan qs = vlanOf(store_, peerDev, qKey);
+            const PortVlan qq = vlanOf(store_, destDev_, q);
+            const bool t2 = qs.isTrunk() && qq.isTrunk();
+            if (isRouterId(q)) {
+                const bool firstLink = (p.vlan == srcVlan && pp.vlan == srcVlan) || t1;
+                return (srcVlan == qs.vlan || qs.isTrunk()) && firstLink && portUp(destDev_, q);
+            }
+            if (srcVlan != destVlan)
+                return false;
+            const bool firstInVlan = p.vlan == destVlan && pp.vlan == destVlan;
+            const bool secondInVlan = qs.vlan == destVlan && qq.vlan == destVlan;
+            return (firstInVlan && secondInVlan) || (t1 && t2) || (firstInVlan && t2) ||
+                   (secondInVlan && t1);
+        }
+    }
+    return false;
+}
+
+// The gateway is only validated: it must belong to a cabled device in the
+// source's own subnet. The first router is the one the cables lead to.
+bool Walk::gatewayValid(const std::string& gateway) {
+    const std::string owner = lookup(gateway).owner;
+    if (owner.empty())
+        return false;
+    if (store_.read(text::left(owner, 3), owner + " to").empty())
+        return false;
+    return netid(shared_.srcAddr + srcMask_) == netid(gateway + srcMask_);
+}
+
+bool Walk::destinationOnAttachedRouter(const std::string& router, bool hostSource) {
+    if (hostSource && denies(store_.read(router, destOwner_ + " in")))
+        return false;
+    for (auto port : kRouterPhysicalPorts) {
+        if (wk(store_, router, port) &&
+            ipcomp(store_, store_.read(router, router + std::string(port) + " ip"), destination_,
+                   side_))
+            return true;
+    }
+    return false;
+}
+
+// The first router: the one the source's cable leads to, directly or through
+// up to two switches (for a router source, the router itself). Its interfaces
+// are checked, then its routes are followed.
+bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
+    const std::string& srcVlan = shared_.srcVlan;
+    const std::string& destVlan = side_.destVlan;
+    const int n1 = isSwitchId(attachDev) ? 8 : 1;
+    PortVlan p;
+    PortVlan peer;
+    std::string nextDev;
+    for (int i = 1; i <= n1; ++i) {
+        if (n1 == 8) {
+            const std::string pKey = switchPort(attachDev, i);
+            attachPort = ltodelf(store_.read(attachDev, pKey + " to"));
+            if (attachPort.empty())
+                continue;
+            nextDev = text::left(attachPort, 3);
+            p = vlanOf(store_, attachDev, pKey);
+            peer = vlanOf(store_, nextDev, attachPort);
+        }
+        const int n2 = isSwitchId(attachPort) ? 8 : 1;
+        for (int j = 1; j <= n2; ++j) {
+            std::string routerPort = attachPort;
+            if (n2 == 8) {
+                // A router behind a second switch: the link between the
+                // switches must carry the source's VLAN or be a trunk.
+                routerPort = ltodelf(store_.read(nextDev, switchPort(nextDev, j) + " to"));
+                if (routerPort.empty())
+                    continue;
+                if (isRouterId(routerPort) && !((srcVlan == p.vlan && p.vlan == peer.vlan) ||
+                                                (p.isTrunk() && peer.isTrunk())))
+                    continue;
+            }
+            if (!isRouterId(routerPort))
+                continue;
+            const std::string walkRouter = text::left(routerPort, 3);
+            const std::string subAddr = store_.read(walkRouter, routerPort + "a ip");
+            if (denies(store_.read(walkRouter, routerPort + " in")))
+                return false;
+            const bool isl = !store_.read(walkRouter, routerPort + " isl1").empty() &&
+                             !store_.read(walkRouter, routerPort + " isl2").empty();
+            // When source and destination hang on the same device, the router
+            // may answer for the destination only if the source reaches it in
+            // the destination's VLAN with a plain interface, or across a trunk
+            // to ISL sub-interfaces when the VLANs differ.
+            const bool check =
+                attachDev != destDev_ ||
+                (srcVlan == destVlan && (srcVlan == p.vlan || p.isTrunk()) && subAddr.empty()) ||
+                (srcVlan != destVlan && !subAddr.empty() && p.isTrunk() && isl);
+            if (check && findipOnce(walkRouter))
+                return true;
+            const Verdict v = routeWalk(walkRouter, 1);
+            if (v != Verdict::Open)
+                return v == Verdict::Reach;
+        }
+    }
+    return false;
+}
+
+// The route walk. Each hop examines the table of the router it stands on
+// ("route", then "ip route"), takes every entry for the destination's network
+// or a default route, and follows it to the next hop's router, nested, up to
+// kMaxTables tables deep. Where entries lead round in circles the same router
+// is reached at the same hop along many paths; the walk from there depends
+// only on that router and that hop (the store, the destination and the source
+// are fixed during a walk, and the router checked against each next hop's
+// cable is always the one whose table holds the entry), so it is worked out
+// once and its verdict reused. That keeps every answer and bounds the work to
+// one pass over each (router, hop) pair, instead of a count that grows with
+// the number of entries to the power of the hop count.
+Verdict Walk::routeWalk(const std::string& router, int hop) {
+    const auto key = std::make_pair(router, hop);
+    if (const auto it = hops_.find(key); it != hops_.end()) {
+        // Replaying the sub-walk would end on the same trace.
+        if (it->second.lastTrace)
+            shared_.accessTrace = it->second.lastTrace;
+        return it->second.verdict;
+    }
+    const int tracesBefore = traces_;
+    const Verdict v = examineTable(router, hop);
+    hops_.emplace(key, HopResult{v, traces_ != tracesBefore ? shared_.accessTrace : std::nullopt});
+    return v;
+}
+
+Verdict Walk::examineTable(const std::string& router, int hop) {
+    const std::string table = store_.read(router, "route") + store_.read(router, "ip route");
+    for (const auto& entry : text::barEntries(table)) {
+        const std::string network = netid(entry);
+        if (network != side_.destNet && network != "0.0.0.0")
+            continue;
+        const std::string nextHop = text::after(text::after(entry, " "), " ");
+        const std::string owner = lookup(nextHop).owner;
+        if (owner.empty())
+            continue;
+        const std::string next = text::left(owner, 3);
+        std::string link = store_.read(next, owner + " to");
+        if (link.empty())
+            continue;
+        link = ltodelf(link);
+        if (isSwitchId(link)) {
+            link = findro(store_, link);
+            if (link.empty())
+                continue;
+        } else if (text::left(link, 3) != router) {
+            return Verdict::Fail;  // the next hop is not cabled to this router
+        }
+        if (denies(store_.read(text::left(link, 3), link + " out")))
+            return Verdict::Fail;
+        if (denies(store_.read(next, owner + " in")))
+            return Verdict::Fail;
+        if (findipOnce(next))
+            return Verdict::Reach;
+        if (hop < kMaxTables) {
+            const Verdict v = routeWalk(next, hop + 1);
+            if (v != Verdict::Open)
+                return v;
+        }
+    }
+    return Verdict::Open;
+}
+
+bool Walk::denies(const std::string& group) {
+    if (group.empty())
+        return false;
+    std::string trace;
+    const bool denied = access(shared_.srcAddr, destination_, group, &trace);
+    if (!trace.empty()) {
+        shared_.accessTrace = std::move(trace);
+        ++traces_;
+    }
+    return denied;
+}
+
+const OwnerLookup& Walk::lookup(const std::string& address) {
+    auto it = owners_.find(address);
+    if (it == owners_.end())
+        it = owners_.emplace(address, searchjk(store_, address)).first;
+    return it->second;
+}
+
+bool Walk::findipOnce(const std::string& router) {
+    auto it = routerHolds_.find(router);
+    if (it == routerHolds_.end())
+        it = routerHolds_.emplace(router, findip(store_, router, destination_, side_)).first;
+    return it->second;
+}
+
+}  // namespace
+
+PingSource pingSourceFor(const ConsoleGlobals& globals) {
+    if (globals.routerConsoleActive)
+        return {PingSourceKind::Router, globals.currentRouter};
+    if (globals.switchConsoleActive)
+        return {PingSourceKind::Switch, globals.currentSwitch};
+    return {PingSourceKind::Host, globals.currentHost};
+}
+
+bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
+            PingShared& shared) {
+    shared.accessTrace.reset();
+    Walk walk(store, destination, shared);
+    return walk.run(source);
+}
+
+}  // namespace pw

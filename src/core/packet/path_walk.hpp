@@ -1,0 +1,65 @@
+#pragma once
+// pcping: is an address reachable from a device? No packets are sent: the
+// walk follows the lab as the store describes it at this moment (addresses,
+// masks, cables, VLANs, trunks, port states, learned and static routes, access
+// groups) and answers true or false. Every reachability question of the
+// program goes through it: the host, router and switch pings, telnet and the
+// image download's TFTP check. The walk never writes the store.
+//
+// How a console calls it (the console state is passed in, nothing is global):
+//
+//     PingShared shared{.srcVlan = state.srcVlan, .destVlan = state.destVlan};
+//     const bool reachable =
+//         pcping(store, pingSourceFor(consoleGlobals), consoleGlobals.pingTarget, shared);
+//     state.srcVlan = shared.srcVlan;      // the IP overview shows both
+//     state.destVlan = shared.destVlan;
+//     if (shared.accessTrace) shell.setCaption(*shared.accessTrace);
+//     // a host report prints shared.srcAddr
+//
+// The host shell stops the routing timer around the call, so that the tables
+// do not change under a host's ping.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console_globals.hpp"
+#include "store/config_store.hpp"
+
+namespace pw {
+
+enum class PingSourceKind { Router, Switch, Host };
+
+// The device the walk starts from and what kind it is.
+struct PingSource {
+    PingSourceKind kind = PingSourceKind::Host;
+    std::string device;  // a DeviceId: ROB, SWA, PCC
+};
+
+// The source the consoles choose: the router console when it was activated
+// last, else the switch console when it was, else the current host.
+PingSource pingSourceFor(const ConsoleGlobals& globals);
+
+// The values a walk shares with the rest of the program. Pass in the current
+// values; the walk overwrites what it reaches.
+struct PingShared {
+    // The source's own address (set by every walk); the host report prints it.
+    std::string srcAddr;
+    // The VLAN on the source's side (set by every walk).
+    std::string srcVlan;
+    // The VLAN on the destination's side: set once the walk has looked the
+    // destination up (a router port destination has none: empty); a walk that
+    // ends before that leaves the value passed in.
+    std::string destVlan;
+    // When an access list was evaluated: the trace of its last entry, which
+    // becomes the main window's caption. Reset at the start of every walk.
+    std::optional<std::string> accessTrace;
+};
+
+// True when `destination` (the ping target, as typed) is reachable from
+// `source`. Finishes in bounded time on any lab: see the route walk in
+// path_walk.cpp.
+bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
+            PingShared& shared);
+
+}  // namespace pw

@@ -1,0 +1,70 @@
+#include "routing/address.hpp"
+
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+// Takes the text before the first "." of s off its front (and the point with
+// it). Without a point the part is empty and s stays as it is.
+std::string takeOctet(std::string& s) {
+    const auto point = s.find('.');
+    if (point == std::string::npos)
+        return {};
+    std::string part = s.substr(0, point);
+    s.erase(0, point + 1);
+    return part;
+}
+
+int octetValue(std::string_view s) {
+    int value = 0;
+    for (char c : s) value = value * 10 + (c - '0');
+    return value;
+}
+
+bool combinable(std::string_view a, std::string_view b) {
+    return !a.empty() && !b.empty() && js(a) && js(b);
+}
+
+}  // namespace
+
+std::string netid(std::string_view value) {
+    const auto blank = value.find(' ');
+    if (blank == std::string_view::npos)
+        return {};
+    std::string address(value.substr(0, blank));
+    std::string_view rest = value.substr(blank + 1);
+    std::string mask(rest.substr(0, rest.find(' ')));
+
+    std::string result;
+    for (int i = 0; i < 3; ++i) {
+        const std::string a = takeOctet(address);
+        const std::string m = takeOctet(mask);
+        if (combinable(a, m))
+            result += std::to_string(octetValue(a) & octetValue(m)) + ".";
+    }
+    if (!combinable(address, mask))
+        return {};
+    return result + std::to_string(octetValue(address) & octetValue(mask));
+}
+
+bool js(std::string_view s) {
+    if (s.empty() || s.size() > 3)
+        return false;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+std::string ltodelf(std::string_view s) {
+    return text::endsWith(s, "f") ? std::string(s.substr(0, s.size() - 1)) : std::string(s);
+}
+
+std::string addressOf(std::string_view value) {
+    return text::before(value, " ");
+}
+
+}  // namespace pw
