@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "canvas_widget.hpp"
+#include "console_windows.hpp"
 #include "main_menu.hpp"
 #include "qt_text.hpp"
 
@@ -33,6 +34,8 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     // A permanent widget: menu hints never overwrite the banner.
     statusBar()->addPermanentWidget(statusText_, 1);
     controlChanged(Canvas::kStatusBar);
+
+    consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
 
     setWindowTitle(qs(shell_.caption()));
     shell_.canvas().setChangeHandler([this](int index) { controlChanged(index); });

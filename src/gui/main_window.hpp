@@ -2,6 +2,7 @@
 // The main window: menu bar, canvas and status bar, a view of the MainShell.
 
 #include <QMainWindow>
+#include <memory>
 
 #include "app/main_shell.hpp"
 
@@ -10,6 +11,7 @@ class QLabel;
 namespace pw::gui {
 
 class CanvasWidget;
+class ConsoleWindows;
 
 class MainWindow : public QMainWindow, public ShellView {
     Q_OBJECT
@@ -20,6 +22,7 @@ class MainWindow : public QMainWindow, public ShellView {
     ~MainWindow() override;
 
     CanvasWidget& canvas() { return *canvas_; }
+    ConsoleWindows& consoleWindows() { return *consoles_; }
 
     void captionChanged(const std::string& caption) override;
     void statusChanged(const std::string& text) override;
@@ -42,6 +45,8 @@ class MainWindow : public QMainWindow, public ShellView {
     MainShell& shell_;
     CanvasWidget* canvas_ = nullptr;
     QLabel* statusText_ = nullptr;
+    // The router, switch and host console windows.
+    std::unique_ptr<ConsoleWindows> consoles_;
     bool placed_ = false;
 };
 
