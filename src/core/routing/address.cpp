@@ -8,12 +8,12 @@ namespace {
 
 // Takes the text before the first "." of s off its front (and the point with
 // it). Without a point the part is empty and s stays as it is.
-std::string takeOctet(std::string& s) {
+std::string_view takeOctet(std::string_view& s) {
     const auto point = s.find('.');
-    if (point == std::string::npos)
+    if (point == std::string_view::npos)
         return {};
-    std::string part = s.substr(0, point);
-    s.erase(0, point + 1);
+    const std::string_view part = s.substr(0, point);
+    s.remove_prefix(point + 1);
     return part;
 }
 
@@ -24,7 +24,7 @@ int octetValue(std::string_view s) {
 }
 
 bool combinable(std::string_view a, std::string_view b) {
-    return !a.empty() && !b.empty() && js(a) && js(b);
+    return js(a) && js(b);
 }
 
 }  // namespace
@@ -33,20 +33,20 @@ std::string netid(std::string_view value) {
     const auto blank = value.find(' ');
     if (blank == std::string_view::npos)
         return {};
-    std::string address(value.substr(0, blank));
-    std::string_view rest = value.substr(blank + 1);
-    std::string mask(rest.substr(0, rest.find(' ')));
+    std::string_view address = value.substr(0, blank);
+    std::string_view mask = value.substr(blank + 1);
+    mask = mask.substr(0, mask.find(' '));
 
     std::string result;
     for (int i = 0; i < 3; ++i) {
-        const std::string a = takeOctet(address);
-        const std::string m = takeOctet(mask);
+        const std::string_view a = takeOctet(address);
+        const std::string_view m = takeOctet(mask);
         if (combinable(a, m))
-            result += std::to_string(octetValue(a) & octetValue(m)) + ".";
+            result.append(std::to_string(octetValue(a) & octetValue(m))).push_back('.');
     }
     if (!combinable(address, mask))
         return {};
-    return result + std::to_string(octetValue(address) & octetValue(mask));
+    return result.append(std::to_string(octetValue(address) & octetValue(mask)));
 }
 
 bool js(std::string_view s) {

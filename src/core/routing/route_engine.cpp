@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "routing/address.hpp"
 #include "routing/interface_slots.hpp"
@@ -89,11 +90,15 @@ class Propagation {
         const std::string nextHop = addressOf(store_.read(neighbour, port + " ip"));
         if (nextHop.empty())
             return;
+        // The neighbour's table as it stands; it does not change during this
+        // router's turn, whichever router the neighbour is.
         const auto index = routerIndex(neighbour);
         if (index && routes_[*index]) {
-            const std::string neighbourRoutes = *routes_[*index];
-            for (const auto& entry : text::barEntries(neighbourRoutes))
-                table.routeadd(entry, own, nextHop);
+            std::string_view rest = *routes_[*index];
+            for (auto bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
+                table.routeadd(rest.substr(0, bar), own, nextHop);
+                rest.remove_prefix(bar + 1);
+            }
         }
         for (const auto& slot : kInterfaceSlots) {
             const std::string v =
@@ -152,13 +157,19 @@ std::string findro(const ConfigStore& store, std::string_view switchPort) {
 }
 
 std::string filterRoutes(std::string_view routes, std::string_view networks) {
-    const auto statements = text::barEntries(networks);
+    struct Statement {
+        bool all;
+        std::string network;  // netid of the statement
+        std::string mask;     // its second word
+    };
+    std::vector<Statement> statements;
+    for (const auto& s : text::barEntries(networks))
+        statements.push_back({s == "all", netid(s), secondWord(s)});
     std::string out;
     for (const auto& entry : text::barEntries(routes)) {
         const std::string nid = netid(entry);
         for (const auto& statement : statements) {
-            if (statement == "all" ||
-                netid(statement) == netid(nid + " " + secondWord(statement))) {
+            if (statement.all || statement.network == netid(nid + " " + statement.mask)) {
                 out += nid + text::mid(entry, entry.find(' ')) + "|";
                 break;
             }
