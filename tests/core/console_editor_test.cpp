@@ -136,7 +136,9 @@ class ConsolesTest : public ::testing::Test {
   protected:
     Consoles& consoles() { return fixture.shell->consoles(); }
     void press(ConsoleWindow& console, const std::string& name) {
-        for (const auto& s : *strokesForKeyName(name)) {
+        // Keep the strokes alive for the loop: a range over *temporary would dangle.
+        const auto strokes = strokesForKeyName(name);
+        for (const auto& s : *strokes) {
             if (s.press) {
                 console.keyPress(s.event);
                 console.memoryTextBox().applyKeyPress(s.event);
