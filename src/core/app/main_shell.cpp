@@ -36,6 +36,7 @@ void MainShell::start() {
     gestures_ = std::make_unique<DeviceGestures>(topologyContext());
     consoles_ = std::make_unique<Consoles>(ConsoleServices{*store_, platform_.timers, state_, [this] { canvasRedraw(); }});
     consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
+    consoles_->setCaptionSink([this](std::string caption) { setCaption(std::move(caption)); });
 
     redrawTimer_ = platform_.timers.create("main.Timer1", 50, [this] {
         redrawTimer_->stop();

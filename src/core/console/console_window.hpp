@@ -21,6 +21,8 @@ class ConsoleWindow {
     ConsoleWindow& operator=(const ConsoleWindow&) = delete;
 
     ConsoleKind kind() const { return kind_; }
+    // The three consoles this window belongs to.
+    Consoles& consoles() { return owner_; }
 
     TextBox& textBox() { return *box_; }
     // The desktop window puts its own text box in; nullptr restores the in-memory one.

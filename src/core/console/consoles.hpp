@@ -67,6 +67,14 @@ class Consoles {
     }
     void commandExecuted();
 
+    // The main window's caption, where a ping shows the trace of the last
+    // access-list entry it evaluated.
+    void setCaptionSink(std::function<void(std::string)> sink) { captionSink_ = std::move(sink); }
+    void setMainCaption(std::string caption) {
+        if (captionSink_)
+            captionSink_(std::move(caption));
+    }
+
   private:
     ConsoleServices services_;
     ConsoleGlobals globals_;
@@ -75,6 +83,7 @@ class Consoles {
     std::unique_ptr<SwitchConsole> switch_;
     std::unique_ptr<HostConsole> host_;
     std::function<void()> commandObserver_;
+    std::function<void(std::string)> captionSink_;
 };
 
 }  // namespace pw

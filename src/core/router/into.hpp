@@ -15,12 +15,17 @@
 
 namespace pw {
 
+class Consoles;
+
 struct IntoContext {
     ConfigStore& store;
     const std::string& device;  // currentRouter: the section of every read and write
     ConsoleGlobals& globals;
     RouterGlobals& router;
     TextBox& console;  // lines some commands add to the router console
+    // The consoles and the shell behind them, for the ping report and the
+    // walk's shared values; without them a ping only sets its target.
+    Consoles* consoles = nullptr;
 };
 
 std::string into(IntoContext& context, std::string line);

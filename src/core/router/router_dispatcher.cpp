@@ -53,7 +53,7 @@ void runRouterDispatcher(RouterConsole& console) {
 
     std::string reply;
     if (passedOn && !line.empty()) {
-        IntoContext context{store, device, g, console.routerGlobals(), box};
+        IntoContext context{store, device, g, console.routerGlobals(), box, &console.consoles()};
         reply = into(context, line);
         console.writeReply(line, reply);
     }
