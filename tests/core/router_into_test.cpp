@@ -12,13 +12,20 @@ namespace {
 
 TEST(IntoRulesTest, RowsFollowTheRecognitionOrderAndCatchTheirExamples) {
     const auto rules = intoRules();
-    ASSERT_EQ(rules.size(), 65u);
+    // Rows 1..65 in order; the serial encapsulation row shares the number 56.
+    ASSERT_EQ(rules.size(), 66u);
+    int expected = 1;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const auto& rule = rules[i];
-        EXPECT_EQ(rule.number, static_cast<int>(i) + 1);
+        if (rule.number == expected - 1 && rule.number == 56)
+            --expected;
+        EXPECT_EQ(rule.number, expected++);
         EXPECT_TRUE(rule.test(rule.example)) << "row " << rule.number << " misses its example";
-        EXPECT_EQ(intoRuleFor(rule.example), rule.number)
-            << "the example of row " << rule.number << " is taken by an earlier row";
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(rules[j].test(rule.example))
+                << "the example of row " << rule.number << " (index " << i
+                << ") is taken by the earlier row " << rules[j].number;
+        }
     }
 }
 
@@ -81,7 +88,7 @@ TEST_F(IntoTest, RepliesOfModesAndExecCommands) {
         {"router#show ip route", "router#"},
         {"router(config)#line console 0", "router(config-line)#"},
         {"router(config)#line vty 0 4", "router(config-line)#"},
-        {"router(config)#interface f0/0", "router(config)#"},  // interfaces arrive later
+        {"router(config)#interface f0/0", "router(config-if)#"},
         {"", "router>"},
         {"router#frobnicate", "router#frobnicate"},
     };

@@ -1,0 +1,72 @@
+#include "router/access_list_config.hpp"
+
+#include <array>
+
+#include "text/slice.hpp"
+
+namespace pw::router_access_lists {
+
+namespace {
+
+// "in" anywhere in the line binds inbound, otherwise outbound.
+std::string direction(const std::string& line) {
+    return text::contains(line, "in") ? " in" : " out";
+}
+
+constexpr std::array<std::string_view, 8> kBindings = {
+    "f0 in", "f0 out", "f1 in", "f1 out", "s0 in", "s0 out", "s1 in", "s1 out",
+};
+
+}  // namespace
+
+std::string collectEntry(IntoContext& c, const std::string& line) {
+    std::string rest = text::after(line, " ");  // "10 deny 10.1.1.0 0.0.0.255"
+    const std::string number = text::before(rest, " ");
+    const char first = text::at(number, 0);
+    const auto value = text::parseInt(number);
+    // A refused line changes nothing, not even the number the next binding uses.
+    if (first < '1' || first > '9' || !value)
+        return " number ?";
+    // Standard lists (below 100) name no protocol, extended ones (above 100)
+    // must; "p " ends ip, tcp, udp and icmp.
+    const bool protocol = text::contains(rest, "p ");
+    if ((*value < 100 && protocol) || (*value > 100 && !protocol))
+        return " protocol ?";
+    c.router.aclNumber = number;
+    rest = text::after(rest, " ");
+    if (text::endsWith(rest, " "))
+        rest.pop_back();
+    c.router.aclBuffer += rest + "|";
+    return defaultReply(line);
+}
+
+std::string bindList(IntoContext& c, const std::string& line) {
+    // The number typed after "ip access-group" is not used: what was collected
+    // since the last binding is bound, under the last accepted list number.
+    c.store.write(c.device, c.device + c.globals.currentPort + direction(line),
+                  c.router.aclNumber + "@" + c.router.aclBuffer);
+    c.router.aclBuffer.clear();
+    return defaultReply(line);
+}
+
+std::string unbindList(IntoContext& c, const std::string& line) {
+    c.store.write(c.device, c.device + c.globals.currentPort + direction(line), "");
+    return defaultReply(line);
+}
+
+std::string deleteList(IntoContext& c, const std::string& line) {
+    // Every binding of the number on this router goes, whatever the port and direction.
+    const auto list = text::find(line, "list");
+    if (list == text::npos)
+        return defaultReply(line);
+    const std::string number = text::mid(line, list + 5);
+    ConfigStore::Batch batch(c.store);
+    for (const auto binding : kBindings) {
+        const std::string key = c.device + std::string(binding);
+        if (c.store.has(c.device, key) && text::before(c.store.read(c.device, key), "@") == number)
+            c.store.deleteKey(c.device, key);
+    }
+    return defaultReply(line);
+}
+
+}  // namespace pw::router_access_lists
