@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "device_image_widget.hpp"
+#include "link_overlay.hpp"
 #include "port_image_widget.hpp"
 #include "qt_text.hpp"
 
@@ -54,16 +55,37 @@ CanvasWidget::CanvasWidget(MainShell& shell, QWidget* parent) : QWidget(parent),
     widgets_.reserve(controls.size());
     for (const auto& control : controls) widgets_.push_back(makeControl(control));
     for (int index = 0; index < static_cast<int>(widgets_.size()); ++index) syncControl(index);
+
+    // The cables lie above everything but the host pictures: lines may cross
+    // routers and switches, while a host's icon covers the end of its line.
+    links_ = new LinkOverlay(shell_, this);
+    links_->setGeometry(rect());
+    links_->raise();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const Control& control = controls[index];
+        if (control.kind == ControlKind::DeviceImage && kindOf(control.name) == DeviceKind::Host)
+            widgets_[index]->raise();
+    }
 }
 
 QWidget* CanvasWidget::makeControl(const Control& control) {
     switch (control.kind) {
-        case ControlKind::DeviceImage:
-            return new DeviceImageWidget(
-                control.name, kindOf(control.name).value_or(DeviceKind::Host), shell_, this);
-        case ControlKind::PortImage:
-            return new PortImageWidget(control.name, control.width, control.height, control.enabled,
-                                       this);
+        case ControlKind::DeviceImage: {
+            const DeviceKind kind = kindOf(control.name).value_or(DeviceKind::Host);
+            auto* image = new DeviceImageWidget(control.name, kind, shell_, this);
+            // A host's picture is also the host's end of a cable.
+            if (kind == DeviceKind::Host)
+                connect(image, &DeviceImageWidget::clicked, this, &CanvasWidget::imageClicked);
+            return image;
+        }
+        case ControlKind::PortImage: {
+            auto* port = new PortImageWidget(control.name, control.width, control.height,
+                                             control.enabled, this);
+            // The aux port never reacts to the mouse.
+            if (control.enabled)
+                connect(port, &PortImageWidget::clicked, this, &CanvasWidget::imageClicked);
+            return port;
+        }
         case ControlKind::Label:
             return makeDeviceLabel(control, this);
         case ControlKind::TitleLabel:
@@ -92,8 +114,15 @@ QWidget* CanvasWidget::controlWidget(int index) const {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), kCanvasBackground);
-    // The Links are drawn here, on the canvas surface beneath the controls,
-    // once cabling arrives.
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    links_->setGeometry(rect());
+}
+
+void CanvasWidget::imageClicked(const QString& imageId) {
+    shell_.clickImage(utf8(imageId));
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,8 @@
 
 namespace pw::gui {
 
+class LinkOverlay;
+
 inline const QColor kCanvasBackground{0xFF, 0xFF, 0xE1};  // the tooltip background colour
 
 class CanvasWidget : public QWidget {
@@ -22,17 +24,23 @@ class CanvasWidget : public QWidget {
     void syncControl(int index);
     // The widget of a control; nullptr for the status bar.
     QWidget* controlWidget(int index) const;
+    // The layer the cables are painted on.
+    LinkOverlay& linkOverlay() { return *links_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QWidget* makeControl(const Control& control);
+    // A click on a port image or a host image: one end of a cable.
+    void imageClicked(const QString& imageId);
 
     MainShell& shell_;
     std::vector<QWidget*> widgets_;  // by ControlIndex
+    LinkOverlay* links_ = nullptr;
     bool leftDown_ = false;
 };
 

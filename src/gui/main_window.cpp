@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "canvas_widget.hpp"
 #include "console_windows.hpp"
+#include "link_overlay.hpp"
 #include "main_menu.hpp"
+#include "outer_geometry.hpp"
+#include "overview_window.hpp"
 #include "qt_text.hpp"
 
 namespace pw::gui {
@@ -35,14 +37,15 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     statusBar()->addPermanentWidget(statusText_, 1);
     controlChanged(Canvas::kStatusBar);
 
+    overview_ = std::make_unique<OverviewWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
 
     setWindowTitle(qs(shell_.caption()));
     shell_.canvas().setChangeHandler([this](int index) { controlChanged(index); });
     shell_.setView(this);
 
-    resize(kOuterSize);
-    placeOnScreen();
+    // 800 x 600 is the outer size, centred on the screen.
+    new OuterGeometry(*this, kOuterSize, [this](QSize outer) { return centredTopLeft(outer); });
 }
 
 MainWindow::~MainWindow() {
@@ -70,30 +73,27 @@ void MainWindow::repaintRequested() {
     canvas_->update();
 }
 
+void MainWindow::linksDrawn() {
+    canvas_->linkOverlay().update();
+}
+
+void MainWindow::textWindowChanged(const TextWindow& window) {
+    if (&window == &shell_.overview())
+        overview_->follow(window);
+}
+
 void MainWindow::closeRequested() {
+    // The shell has backed the lab up; closing now ends the program.
     close();
 }
 
-void MainWindow::placeOnScreen() {
+QPoint MainWindow::centredTopLeft(QSize outer) const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return;
-    QRect frame = frameGeometry();
+        return pos();
+    QRect frame(QPoint(0, 0), outer);
     frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    // 800 x 600 is the outer size; the frame is known only once the window is on screen.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frameExtra = frameGeometry().size() - geometry().size();
-        resize(kOuterSize - frameExtra);
-        placeOnScreen();
-    });
+    return frame.topLeft();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -102,6 +102,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box saves the layout and backs the lab up as the menu exit does;
+    // after the menu exit the shell is already closed and does nothing again.
+    if (!shell_.requestClose()) {
+        // The backup failed and the user was told: the lab stays open.
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();

@@ -11,6 +11,7 @@ class QLabel;
 namespace pw::gui {
 
 class CanvasWidget;
+class OverviewWindow;
 class ConsoleWindows;
 
 class MainWindow : public QMainWindow, public ShellView {
@@ -22,11 +23,14 @@ class MainWindow : public QMainWindow, public ShellView {
     ~MainWindow() override;
 
     CanvasWidget& canvas() { return *canvas_; }
+    OverviewWindow& overviewWindow() { return *overview_; }
     ConsoleWindows& consoleWindows() { return *consoles_; }
 
     void captionChanged(const std::string& caption) override;
     void statusChanged(const std::string& text) override;
     void repaintRequested() override;
+    void linksDrawn() override;
+    void textWindowChanged(const TextWindow& window) override;
     void closeRequested() override;
 
   signals:
@@ -34,20 +38,20 @@ class MainWindow : public QMainWindow, public ShellView {
     void closed();
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void controlChanged(int index);
-    void placeOnScreen();
+    QPoint centredTopLeft(QSize outer) const;
 
     MainShell& shell_;
     CanvasWidget* canvas_ = nullptr;
     QLabel* statusText_ = nullptr;
+    // A top-level window of its own: it may lie behind the main window.
+    std::unique_ptr<OverviewWindow> overview_;
     // The router, switch and host console windows.
     std::unique_ptr<ConsoleWindows> consoles_;
-    bool placed_ = false;
 };
 
 }  // namespace pw::gui

@@ -40,8 +40,10 @@ std::optional<std::string> QtDialogs::openFileName() {
 }
 
 std::optional<std::string> QtDialogs::saveFileName() {
-    // No filter, so no extension is added: a lab file keeps exactly the name typed.
-    return chosenPath(QFileDialog::getSaveFileName(parent_));
+    // No filter and no default suffix, so no extension is added: a lab file keeps
+    // exactly the name typed. Saving overwrites an existing file without asking.
+    return chosenPath(QFileDialog::getSaveFileName(parent_, QString(), QString(), QString(),
+                                                   nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> QtDialogs::inputText(const std::string& caption,

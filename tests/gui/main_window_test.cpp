@@ -1,61 +1,21 @@
 // The main window over a real shell in a temporary program folder.
 
-#include <QAbstractButton>
-#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QSignalSpy>
 #include <QStatusBar>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
-#include <memory>
 
-#include "app/main_shell.hpp"
-#include "canvas_widget.hpp"
 #include "font_substitutions.hpp"
-#include "main_window.hpp"
-#include "platform/file_system.hpp"
-#include "qt_dialogs.hpp"
+#include "gui_lab.hpp"
 #include "qt_text.hpp"
-#include "qt_timers.hpp"
 
 using pw::gui::qs;
-
-namespace {
-
-struct Lab {
-    QTemporaryDir folder;
-    pw::LocalFileSystem files;
-    pw::gui::QtTimerFactory timers;
-    pw::gui::QtDialogs dialogs;
-    pw::MainShell shell{pw::Platform{files, timers, dialogs}, folder.path().toStdString() + "/"};
-    std::unique_ptr<pw::gui::MainWindow> window;
-
-    Lab() {
-        shell.start();
-        window = std::make_unique<pw::gui::MainWindow>(shell);
-        dialogs.setParentWidget(window.get());
-    }
-
-    QWidget* widget(const char* controlName) {
-        return window->canvas().controlWidget(shell.canvas().indexOf(controlName).value_or(-1));
-    }
-};
-
-// Answers the next modal message box with `button` and keeps its text.
-void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
-    QTimer::singleShot(0, [button, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
-}  // namespace
+using pw::gui::test::answerNextBox;
+using pw::gui::test::Lab;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -184,6 +144,77 @@ class MainWindowTest : public QObject {
         QVERIFY(!lab_->window->statusBar()->isVisible());
         lab_->shell.canvas().setVisible(pw::Canvas::kStatusBar, true);
         QVERIFY(lab_->window->statusBar()->isVisible());
+    }
+
+    void closeBoxBacksTheLabUpAndEndsTheProgram() {
+        lab_->shell.choose(pw::MenuItem::N8);
+        QSignalSpy ended(lab_->window.get(), &pw::gui::MainWindow::closed);
+        QVERIFY(lab_->window->close());
+        QVERIFY(!lab_->window->isVisible());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(QFile::exists(lab_->file("simb.ini")));
+        QVERIFY(!QFile::exists(lab_->file("sim.ini")));
+    }
+
+    void menuExitClosesTheWindowOnce() {
+        lab_->shell.choose(pw::MenuItem::N8);
+        QSignalSpy ended(lab_->window.get(), &pw::gui::MainWindow::closed);
+        lab_->window->menuBar()->findChild<QAction*>("N6")->trigger();
+        QVERIFY(!lab_->window->isVisible());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(QFile::exists(lab_->file("simb.ini")));
+        // The close that follows the exit does not back up again over the saved lab.
+        QFile::remove(lab_->file("simb.ini"));
+        lab_->window->close();
+        QVERIFY(!QFile::exists(lab_->file("simb.ini")));
+    }
+
+    void closeBoxWithAFailingBackupKeepsTheWindowOpen() {
+        lab_->shell.choose(pw::MenuItem::N8);
+        // A folder where the backup should go: the copy cannot be written.
+        QVERIFY(QDir(lab_->folder.path()).mkdir("simb.ini"));
+        QSignalSpy ended(lab_->window.get(), &pw::gui::MainWindow::closed);
+        QString said;
+        answerNextBox(QMessageBox::Ok, &said);
+        QVERIFY(!lab_->window->close());
+        QVERIFY(said.contains("simb.ini"));
+        QVERIFY(lab_->window->isVisible());
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(QFile::exists(lab_->file("sim.ini")));
+        QVERIFY(lab_->widget("ROA")->isVisible());
+    }
+
+    void saveDialogKeepsTheTypedNameAndOverwritesWithoutAsking_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new name without extension") << "lab1" << false;
+        QTest::newRow("existing file") << "lab2" << true;
+    }
+    void saveDialogKeepsTheTypedNameAndOverwritesWithoutAsking() {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        const QString path = lab_->file(qPrintable(name));
+        if (exists) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+            chosen = true;
+        });
+        // A question about overwriting would stay open: close it so the test fails, not hangs.
+        QTimer::singleShot(2000, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        const auto answer = lab_->dialogs.saveFileName();
+        QVERIFY(chosen);
+        QVERIFY(answer);
+        QCOMPARE(QString::fromStdString(*answer), path);
     }
 
     void timersTickUntilTheirHandlerStopsThem() {

@@ -1,0 +1,63 @@
+#include "outer_geometry.hpp"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace pw::gui {
+
+namespace {
+
+// Without a window manager no frame ever comes; stop waiting for one after this.
+constexpr int kFrameWaitMs = 2000;
+
+}  // namespace
+
+OuterGeometry::OuterGeometry(QWidget& window, QSize outerSize,
+                             std::function<QPoint(QSize)> frameTopLeft)
+    : QObject(&window),
+      window_(window),
+      outerSize_(outerSize),
+      frameTopLeft_(std::move(frameTopLeft)) {
+    window_.resize(outerSize_);
+    window_.move(frameTopLeft_(outerSize_));
+    window_.installEventFilter(this);
+}
+
+bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_ || settled_)
+        return false;
+    switch (event->type()) {
+        case QEvent::Show:
+            if (!shown_) {
+                shown_ = true;
+                QTimer::singleShot(0, this, [this] { apply(); });
+                QTimer::singleShot(kFrameWaitMs, this, [this] { settled_ = true; });
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The window manager framing the window moves it.
+            if (shown_)
+                apply();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void OuterGeometry::apply() {
+    if (settled_)
+        return;
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    if (frame == appliedFrame_)
+        return;
+    appliedFrame_ = frame;
+    window_.resize(outerSize_ - frame);
+    window_.move(frameTopLeft_(outerSize_));
+    if (!frame.isNull())
+        settled_ = true;
+}
+
+}  // namespace pw::gui

@@ -1,0 +1,35 @@
+#pragma once
+// A top-level window whose size and place are given for its outer edges, frame
+// included. The window manager's frame is known only some time after the
+// window is first shown, so the client area is corrected when the frame
+// appears; after that the user may move and resize the window freely.
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+class QWidget;
+
+namespace pw::gui {
+
+class OuterGeometry : public QObject {
+  public:
+    // `frameTopLeft` tells where the outer top-left corner goes for an outer size.
+    OuterGeometry(QWidget& window, QSize outerSize, std::function<QPoint(QSize)> frameTopLeft);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void apply();
+
+    QWidget& window_;
+    QSize outerSize_;
+    std::function<QPoint(QSize)> frameTopLeft_;
+    QSize appliedFrame_{-1, -1};
+    bool shown_ = false;
+    bool settled_ = false;
+};
+
+}  // namespace pw::gui

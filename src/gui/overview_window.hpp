@@ -1,0 +1,38 @@
+#pragma once
+// The IP address overview (Form2): a narrow window at the left edge of the
+// screen whose one text box shows the overview the shell built. The user can
+// only read it and close it.
+
+#include <QWidget>
+
+#include "app/text_window.hpp"
+
+class QPlainTextEdit;
+
+namespace pw {
+class MainShell;
+}
+
+namespace pw::gui {
+
+class OverviewWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit OverviewWindow(MainShell& shell, QWidget* parent = nullptr);
+
+    // Follows the shell's window: shown it is filled and brought to the front
+    // (without taking the keyboard from a console being typed in), closed it hides.
+    void follow(const TextWindow& window);
+
+    QPlainTextEdit& textBox() { return *text_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    MainShell& shell_;
+    QPlainTextEdit* text_ = nullptr;
+};
+
+}  // namespace pw::gui
