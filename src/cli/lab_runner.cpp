@@ -1,5 +1,6 @@
 #include "lab_runner.hpp"
 
+#include "console/consoles.hpp"
 #include "text/slice.hpp"
 
 namespace pw::cli {
@@ -8,9 +9,7 @@ namespace {
 
 // Directives of the contract that this build does not carry yet.
 const std::vector<std::string>& laterDirectives() {
-    static const std::vector<std::string> names = {"dblclick", "type",  "line",    "key",
-                                                   "activate", "datagram",
-                                                   "datagram-hex"};
+    static const std::vector<std::string> names = {"datagram", "datagram-hex"};
     return names;
 }
 
@@ -20,14 +19,17 @@ ScriptLine splitLine(const std::string& line) {
     ScriptLine parsed;
     const auto blank = line.find(' ');
     parsed.directive = line.substr(0, blank);
-    if (blank == std::string::npos) return parsed;
+    if (blank == std::string::npos)
+        return parsed;
     parsed.text = line.substr(blank + 1);
     std::size_t start = 0;
     const std::string& rest = parsed.text;
     while (start <= rest.size()) {
         const auto next = rest.find(' ', start);
-        parsed.args.push_back(rest.substr(start, next == std::string::npos ? std::string::npos : next - start));
-        if (next == std::string::npos) break;
+        parsed.args.push_back(
+            rest.substr(start, next == std::string::npos ? std::string::npos : next - start));
+        if (next == std::string::npos)
+            break;
         start = next + 1;
     }
     return parsed;
@@ -40,20 +42,26 @@ LabRunner::LabRunner(std::string programFolder, std::ostream& out)
     addTimeDirectives(directives_);
     addPrintDirectives(directives_);
     addWindowDirectives(directives_);
-    addConsoleDirectives(directives_);  // after print and close, whose console cases it adds
+    addConsoleDirectives(directives_);
     shell_.start();
+    auto windows = std::make_unique<RunnerConsoleWindows>(*this);
+    consoleWindows_ = windows.get();
+    shell_.consoles().setWindowHost(std::move(windows));
 }
 
 void LabRunner::runLine(const std::string& rawLine) {
     std::string line = rawLine;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == ';') return;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.empty() || line.front() == ';')
+        return;
     const ScriptLine parsed = splitLine(line);
     const auto it = directives_.find(parsed.directive);
     if (it == directives_.end()) {
         for (const auto& later : laterDirectives()) {
             if (later == parsed.directive) {
-                throw ScriptError("directive '" + parsed.directive + "' is not available in this version");
+                throw ScriptError("directive '" + parsed.directive +
+                                  "' is not available in this version");
             }
         }
         throw ScriptError("unknown directive '" + parsed.directive + "'");
@@ -69,7 +77,8 @@ void LabRunner::print(const std::string& what, const std::vector<std::string>& l
 }
 
 const std::string& arg(const ScriptLine& line, std::size_t index) {
-    if (index >= line.args.size()) throw ScriptError("'" + line.directive + "' needs more arguments");
+    if (index >= line.args.size())
+        throw ScriptError("'" + line.directive + "' needs more arguments");
     return line.args[index];
 }
 
@@ -84,7 +93,8 @@ int intArg(const ScriptLine& line, std::size_t index) {
 void expectArgs(const ScriptLine& line, std::size_t min, std::size_t max) {
     if (line.args.size() < min || line.args.size() > max) {
         throw ScriptError("'" + line.directive + "' takes " +
-                          (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+                          (min == max ? std::to_string(min)
+                                      : std::to_string(min) + " to " + std::to_string(max)) +
                           " arguments");
     }
 }

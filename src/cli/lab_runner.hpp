@@ -11,13 +11,14 @@
 
 #include "app/main_shell.hpp"
 #include "platform/virtual_clock.hpp"
+#include "runner_windows.hpp"
 #include "script_dialogs.hpp"
 
 namespace pw::cli {
 
 // A malformed or impossible line: the run stops with status 2.
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -34,7 +35,7 @@ class LabRunner;
 using DirectiveHandler = std::function<void(LabRunner&, const ScriptLine&)>;
 
 class LabRunner {
-public:
+  public:
     LabRunner(std::string programFolder, std::ostream& out);
 
     // Runs one line; throws ScriptError for a malformed or impossible line.
@@ -45,6 +46,7 @@ public:
     MainShell& shell() { return shell_; }
     VirtualClock& clock() { return clock_; }
     ScriptDialogs& dialogs() { return dialogs_; }
+    RunnerConsoleWindows& consoleWindows() { return *consoleWindows_; }
     std::ostream& out() { return out_; }
     void finish() { finished_ = true; }
 
@@ -55,13 +57,14 @@ public:
     // Writes "=== print WHAT", the lines, "=== end".
     void print(const std::string& what, const std::vector<std::string>& lines);
 
-private:
+  private:
     std::map<std::string, DirectiveHandler> directives_;
     LocalFileSystem files_;
     VirtualClock clock_;
     ScriptDialogs dialogs_;
     MainShell shell_;
     std::ostream& out_;
+    RunnerConsoleWindows* consoleWindows_ = nullptr;  // owned by the shell's consoles
     std::string activeWindow_ = "main";
     bool finished_ = false;
 };

@@ -1,4 +1,7 @@
+#include "console/console_window.hpp"
+#include "console/consoles.hpp"
 #include "lab_runner.hpp"
+#include "runner_windows.hpp"
 #include "text/slice.hpp"
 
 namespace pw::cli {
@@ -41,16 +44,17 @@ void printLinks(LabRunner& runner) {
 // "shown" or "hidden", then the text split at its line breaks.
 std::vector<std::string> windowLines(const TextWindow& window) {
     std::vector<std::string> lines{window.shown ? "shown" : "hidden"};
-    std::size_t start = 0;
-    while (true) {
-        const auto end = window.text.find('\n', start);
-        lines.push_back(
-            window.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    for (auto& line : textLines(window.text)) lines.push_back(std::move(line));
     return lines;
+}
+
+void printConsole(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 2, 2);
+    const auto kind = consoleNamed(arg(line, 1));
+    if (!kind)
+        throw ScriptError("there is no console '" + line.args[1] + "'");
+    runner.print("console " + line.args[1],
+                 textLines(runner.shell().consoles().window(*kind).textBox().text()));
 }
 
 void printWindow(LabRunner& runner, const ScriptLine& line) {
@@ -64,9 +68,14 @@ void printWindow(LabRunner& runner, const ScriptLine& line) {
 void printCaption(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 2, 2);
     const std::string& window = arg(line, 1);
-    if (window != "main")
-        throw ScriptError("there is no window '" + window + "' with a caption in this version");
-    runner.print("caption main", {runner.shell().caption()});
+    if (window == "main") {
+        runner.print("caption main", {runner.shell().caption()});
+        return;
+    }
+    const auto kind = consoleNamed(window);
+    if (!kind)
+        throw ScriptError("there is no window '" + window + "' with a caption");
+    runner.print("caption " + window, {runner.shell().consoles().window(*kind).caption()});
 }
 
 void print(LabRunner& runner, const ScriptLine& line) {
@@ -90,7 +99,7 @@ void print(LabRunner& runner, const ScriptLine& line) {
     } else if (what == "window") {
         printWindow(runner, line);
     } else if (what == "console") {
-        throw ScriptError("'print " + what + "' is not available in this version");
+        printConsole(runner, line);
     } else {
         throw ScriptError("there is nothing called '" + what + "' to print");
     }

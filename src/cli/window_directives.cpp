@@ -1,8 +1,28 @@
+// Activating and closing windows.
+
+#include "console/consoles.hpp"
 #include "lab_runner.hpp"
+#include "runner_windows.hpp"
 
 namespace pw::cli {
 
 namespace {
+
+void activate(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 1, 1);
+    const std::string& window = arg(line, 0);
+    if (window == "main") {
+        runner.activate("main");
+        return;
+    }
+    const auto kind = consoleNamed(window);
+    if (!kind)
+        throw ScriptError("activating the window '" + window +
+                          "' is not available in this version");
+    if (!runner.consoleWindows().shown(*kind))
+        throw ScriptError("the " + window + " console is not shown");
+    runner.consoleWindows().activate(*kind);
+}
 
 void close(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 1, 1);
@@ -11,12 +31,19 @@ void close(LabRunner& runner, const ScriptLine& line) {
         runner.shell().closeOverview();
         return;
     }
-    throw ScriptError("closing the window '" + window + "' is not available in this version");
+    const auto kind = consoleNamed(window);
+    if (!kind)
+        throw ScriptError("closing the window '" + window + "' is not available in this version");
+    if (!runner.consoleWindows().shown(*kind))
+        throw ScriptError("the " + window + " console is not shown");
+    runner.consoleWindows().hide(*kind);
+    runner.shell().consoles().closed(*kind);
 }
 
 }  // namespace
 
 void addWindowDirectives(std::map<std::string, DirectiveHandler>& table) {
+    table["activate"] = activate;
     table["close"] = close;
 }
 
