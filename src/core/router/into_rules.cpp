@@ -1,13 +1,14 @@
 // The recognition order of `into`. A line is taken by the first row whose
 // test holds, so the order is part of the behaviour. Rows that store nothing
-// (the OSPF area lines, frame-relay and PPP) and the ping row, whose report
-// comes from the show dispatch, repeat the prompt.
+// (the OSPF area lines, frame-relay and PPP) repeat the prompt; the ping row
+// prints its report before the prompt it repeats.
 
 #include <array>
 
 #include "router/access_list_config.hpp"
 #include "router/interface_config.hpp"
 #include "router/into.hpp"
+#include "router/ping_command.hpp"
 #include "router/router_modes.hpp"
 #include "router/routing_config.hpp"
 #include "text/slice.hpp"
@@ -62,7 +63,7 @@ const std::array kRules = {
     IntoRule{14, "router#show version", [](std::string_view l) { return has(l, "#sh") && !has(l, ")"); },
              repeatPrompt},
     IntoRule{15, "router#ping 10.1.1.1", [](std::string_view l) { return has(l, "#ping") && !has(l, ")"); },
-             repeatPrompt},
+             pingCommand},
     IntoRule{16, "router#copy tftp flash:",
              [](std::string_view l) { return has(l, "#copy tftp flash:") && !has(l, ")"); }, copyTftpFlash},
     IntoRule{17, "router#copy running-config startup-config",
