@@ -87,6 +87,27 @@ void drag(LabRunner& runner, const ScriptLine& line) {
     gestures.release(id, cx + dx, cy + dy);
 }
 
+// What a double-click delivers: press, release, click, double-click, release,
+// all at the image centre. The double-click opens the device's console.
+void dblclick(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 1, 1);
+    const std::string& id = arg(line, 0);
+    const Control& image = shownDeviceImage(runner, id);
+    const int x = image.width / 2;
+    const int y = image.height / 2;
+    // Pointing at the canvas makes the main window active, so the console is activated afresh.
+    runner.activate("main");
+    MainShell& shell = runner.shell();
+    shell.gestures().press(id, MouseButton::Left, x, y);
+    shell.gestures().release(id, x, y);
+    // Only a host image answers a click (it is its own port); router and switch
+    // images have no click of their own.
+    if (kindOf(id) == DeviceKind::Host)
+        shell.clickImage(id);
+    shell.doubleClickDevice(id);
+    shell.gestures().release(id, x, y);
+}
+
 }  // namespace
 
 void addCanvasDirectives(std::map<std::string, DirectiveHandler>& table) {
@@ -95,6 +116,7 @@ void addCanvasDirectives(std::map<std::string, DirectiveHandler>& table) {
     table["release"] = release;
     table["drag"] = drag;
     table["click"] = click;
+    table["dblclick"] = dblclick;
 }
 
 }  // namespace pw::cli

@@ -1,5 +1,4 @@
-// The console directives: typing into the active console, named keys, and
-// double-clicking a device, which opens its console.
+// The console directives: typing into the active console and named keys.
 
 #include "console/console_window.hpp"
 #include "console/consoles.hpp"
@@ -69,37 +68,12 @@ void key(LabRunner& runner, const ScriptLine& line) {
     settle(runner);
 }
 
-void dblclick(LabRunner& runner, const ScriptLine& line) {
-    expectArgs(line, 1, 1);
-    const std::string& id = arg(line, 0);
-    if (!isDeviceId(id))
-        throw ScriptError("'" + id + "' is not a device image");
-    const Canvas& canvas = runner.shell().canvas();
-    const Control& image = canvas.at(*canvas.indexOf(id));
-    if (!image.visible)
-        throw ScriptError("the image " + id + " is hidden");
-    const int x = image.width / 2;
-    const int y = image.height / 2;
-    // Pointing at the canvas makes the main window active, so the console is activated afresh.
-    runner.activate("main");
-    MainShell& shell = runner.shell();
-    shell.gestures().press(id, MouseButton::Left, x, y);
-    shell.gestures().release(id, x, y);
-    // Only a host image answers a click (it is its own port); router and switch
-    // images have no click of their own.
-    if (kindOf(id) == DeviceKind::Host)
-        shell.clickImage(id);
-    shell.doubleClickDevice(id);
-    shell.gestures().release(id, x, y);
-}
-
 }  // namespace
 
 void addConsoleDirectives(std::map<std::string, DirectiveHandler>& table) {
     table["type"] = type;
     table["line"] = typeLine;
     table["key"] = key;
-    table["dblclick"] = dblclick;
 }
 
 }  // namespace pw::cli

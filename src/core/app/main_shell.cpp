@@ -7,21 +7,27 @@
 
 namespace pw {
 
-std::string welcomeCaption() { return std::string(69, ' ') + "欢迎使用QOV路由模拟软件" + std::string(4, ' '); }
+std::string welcomeCaption() {
+    return std::string(69, ' ') + "欢迎使用QOV路由模拟软件" + std::string(4, ' ');
+}
 
 MainShell::MainShell(Platform platform, std::string programFolder) : platform_(platform) {
     state_.programFolder = std::move(programFolder);
-    if (!state_.programFolder.empty() && state_.programFolder.back() != '/') state_.programFolder += '/';
+    if (!state_.programFolder.empty() && state_.programFolder.back() != '/')
+        state_.programFolder += '/';
     overview_.name = "overview";
     overview_.caption = std::string(kOverviewCaption);
 }
 
 MainShell::~MainShell() = default;
 
-std::string MainShell::programFile(std::string_view name) const { return state_.programFolder + std::string(name); }
+std::string MainShell::programFile(std::string_view name) const {
+    return state_.programFolder + std::string(name);
+}
 
 TopologyContext MainShell::topologyContext() {
-    return TopologyContext{canvas_, *store_, platform_.dialogs, state_.gesture, [this] { canvasRedraw(); }};
+    return TopologyContext{canvas_, *store_, platform_.dialogs, state_.gesture,
+                           [this] { canvasRedraw(); }};
 }
 
 void MainShell::start() {
@@ -32,9 +38,11 @@ void MainShell::start() {
     const std::string storePath = programFile(kStoreFileName);
     platform_.files.remove(storePath);
     store_ = std::make_unique<ConfigStore>(platform_.files, storePath);
-    store_->setWriteErrorHandler([this](const std::string& reason) { reportStoreWriteError(reason); });
+    store_->setWriteErrorHandler(
+        [this](const std::string& reason) { reportStoreWriteError(reason); });
     gestures_ = std::make_unique<DeviceGestures>(topologyContext());
-    consoles_ = std::make_unique<Consoles>(ConsoleServices{*store_, platform_.timers, state_, [this] { canvasRedraw(); }});
+    consoles_ = std::make_unique<Consoles>(
+        ConsoleServices{*store_, platform_.timers, state_, [this] { canvasRedraw(); }});
     consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
     consoles_->setCaptionSink([this](std::string caption) { setCaption(std::move(caption)); });
 
@@ -60,21 +68,42 @@ void MainShell::formShow() {
 void MainShell::choose(MenuItem item) {
     switch (item) {
         case MenuItem::N1:
-        case MenuItem::N7: hideTitle(); break;
-        case MenuItem::N2: clearView(); break;
-        case MenuItem::N3: loadLab(); break;
-        case MenuItem::N4: saveLab(); break;
-        case MenuItem::N5: restoreLab(); break;
-        case MenuItem::N6: exitLab(); break;
-        case MenuItem::N8: gestures_->add(DeviceKind::Router); break;
-        case MenuItem::N9: gestures_->add(DeviceKind::Switch); break;
-        case MenuItem::PC1: gestures_->add(DeviceKind::Host); break;
+        case MenuItem::N7:
+            hideTitle();
+            break;
+        case MenuItem::N2:
+            clearView();
+            break;
+        case MenuItem::N3:
+            loadLab();
+            break;
+        case MenuItem::N4:
+            saveLab();
+            break;
+        case MenuItem::N5:
+            restoreLab();
+            break;
+        case MenuItem::N6:
+            exitLab();
+            break;
+        case MenuItem::N8:
+            gestures_->add(DeviceKind::Router);
+            break;
+        case MenuItem::N9:
+            gestures_->add(DeviceKind::Switch);
+            break;
+        case MenuItem::PC1:
+            gestures_->add(DeviceKind::Host);
+            break;
         case MenuItem::N10:
             gestures_->addAll();
             hideTitle();
             break;
-        case MenuItem::N12: showOverview(); break;
-        default: break;  // items of features still to come do nothing yet
+        case MenuItem::N12:
+            showOverview();
+            break;
+        default:
+            break;  // items of features still to come do nothing yet
     }
 }
 
@@ -83,42 +112,52 @@ void MainShell::clickImage(std::string_view imageId) {
     portClick(ctx, imageId);
 }
 
-void MainShell::doubleClickDevice(std::string_view deviceId) { consoles_->open(deviceId); }
+void MainShell::doubleClickDevice(std::string_view deviceId) {
+    consoles_->open(deviceId);
+}
 
 void MainShell::canvasRedraw() {
-    if (view_) view_->repaintRequested();
+    if (view_)
+        view_->repaintRequested();
     redrawTimer_->start();
 }
 
 void MainShell::drawLinks() {
     links_ = drawline(*store_);
-    if (view_) view_->linksDrawn();
+    if (view_)
+        view_->linksDrawn();
 }
 
 void MainShell::showOverview() {
     overview_.shown = true;
     overview_.clear();
-    for (const auto& line : overviewLines(*store_, canvas_, state_.srcVlan, state_.destVlan)) overview_.addLine(line);
-    if (view_) view_->textWindowChanged(overview_);
+    for (const auto& line : overviewLines(*store_, canvas_, state_.srcVlan, state_.destVlan))
+        overview_.addLine(line);
+    if (view_)
+        view_->textWindowChanged(overview_);
 }
 
 void MainShell::refreshOverviewIfShown() {
-    if (overview_.shown) showOverview();
+    if (overview_.shown)
+        showOverview();
 }
 
 void MainShell::closeOverview() {
     overview_.shown = false;
-    if (view_) view_->textWindowChanged(overview_);
+    if (view_)
+        view_->textWindowChanged(overview_);
 }
 
 void MainShell::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    if (view_) view_->captionChanged(caption_);
+    if (view_)
+        view_->captionChanged(caption_);
 }
 
 void MainShell::setStatusText(std::string text) {
     statusText_ = std::move(text);
-    if (view_) view_->statusChanged(statusText_);
+    if (view_)
+        view_->statusChanged(statusText_);
 }
 
 void MainShell::onRoutingTick() {
@@ -127,8 +166,8 @@ void MainShell::onRoutingTick() {
         clockSeconds_ = 0;
         ++clockMinutes_;
     }
-    setStatusText(std::string(kStartupBanner) + "       time " + std::to_string(clockMinutes_) + ":" +
-                  std::to_string(clockSeconds_));
+    setStatusText(std::string(kStartupBanner) + "       time " + std::to_string(clockMinutes_) +
+                  ":" + std::to_string(clockSeconds_));
     // After the clock: every router's learned routes, rebuilt from the store.
     recomputeRoutes(*store_);
 }
@@ -138,7 +177,9 @@ void MainShell::onTitleTick() {
     hideTitle();
 }
 
-void MainShell::hideTitle() { canvas_.setVisible(Canvas::kTitleLabel, false); }
+void MainShell::hideTitle() {
+    canvas_.setVisible(Canvas::kTitleLabel, false);
+}
 
 void MainShell::reportStoreWriteError(const std::string& reason) {
     platform_.dialogs.message("实验配置无法写入 " + store_->path() + "：" + reason +

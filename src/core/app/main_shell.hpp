@@ -31,7 +31,7 @@ struct Platform {
 
 // What the main window's view is told about; every method has an empty default.
 class ShellView {
-public:
+  public:
     virtual ~ShellView() = default;
     virtual void captionChanged(const std::string& /*caption*/) {}
     virtual void statusChanged(const std::string& /*text*/) {}
@@ -51,7 +51,7 @@ inline constexpr std::string_view kStartupBanner =
 std::string welcomeCaption();
 
 class MainShell {
-public:
+  public:
     MainShell(Platform platform, std::string programFolder);
     ~MainShell();
 
@@ -102,7 +102,7 @@ public:
     // The routing timer; a host ping stops it while the ping runs.
     Timer& routingTimer() { return *routingTimer_; }
 
-private:
+  private:
     // The lab-file menu items (lab_commands.cpp).
     void clearView();
     void loadLab();

@@ -9,7 +9,7 @@
 namespace pw {
 
 struct HomeworkFlags {
-    bool transferring = false;   // a UDP transfer is in progress
+    bool transferring = false;  // a UDP transfer is in progress
     bool headerExpected = false;
 };
 
@@ -20,7 +20,7 @@ struct ShellState {
     std::string labName;        // LabName: the last loaded lab file, without folder
     HomeworkFlags homework;
     std::string telnetTarget = "1";
-    std::string srcVlan;   // VLANs of the last path walk's source and destination
+    std::string srcVlan;  // VLANs of the last path walk's source and destination
     std::string destVlan;
     std::map<std::string, std::string> transcripts;  // saved console text per DeviceId
 };

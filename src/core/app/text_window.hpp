@@ -8,7 +8,7 @@
 namespace pw {
 
 struct TextWindow {
-    std::string name;     // overview, homework, commands, exercises, usage
+    std::string name;  // overview, homework, commands, exercises, usage
     std::string caption;
     bool shown = false;
     std::string text;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "templates/template_text.hpp"
+
 namespace pw::templates {
 
 namespace {
@@ -202,19 +204,11 @@ constexpr std::string_view kLines[] = {
     "",
     "?\?",
 };
-std::string joined() {
-    std::string text;
-    for (auto line : kLines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
 
 }  // namespace
 
 const std::string& helpTree() {
-    static const std::string text = joined();
+    static const std::string text = joinLines(kLines);
     return text;
 }
 

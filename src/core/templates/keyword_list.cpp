@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "templates/template_text.hpp"
+
 namespace pw::templates {
 
 namespace {
@@ -111,19 +113,11 @@ constexpr std::string_view kLines[] = {
     "#telnet.",
     "#down.",
 };
-std::string joined() {
-    std::string text;
-    for (auto line : kLines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
 
 }  // namespace
 
 const std::string& keywordList() {
-    static const std::string text = joined();
+    static const std::string text = joinLines(kLines);
     return text;
 }
 
