@@ -45,6 +45,8 @@ class CliConsole : public ConsoleWindow {
     void commandDone(bool handedOver);
 
     void setPromptChar(std::string promptChar) { promptChar_ = std::move(promptChar); }
+    // The dispatcher may stand another line in for the typed one; recall starts from it.
+    void setInputLine(std::string line) { inputLine_ = std::move(line); }
     ConsoleGlobals& shared() { return globals(); }
 
   protected:

@@ -40,6 +40,7 @@ void runRouterDispatcher(RouterConsole& console) {
     if (telnet == TelnetStep::None && line.size() < 3) {
         // An empty Enter (after "press Enter to get started") counts as the privileged prompt.
         line = g.currentHostname + "#";
+        console.setInputLine(line);
     }
     const bool passedOn = telnet == TelnetStep::None || telnet == TelnetStep::Refused;
 
