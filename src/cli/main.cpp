@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -105,6 +106,11 @@ int run(const Options& options, std::istream& script) {
             std::cout.flush();
             std::cerr << "pathwick-lab: line " << number << ": " << e.what() << '\n';
             return kBadScript;
+        } catch (const std::exception& e) {
+            // Not the script's fault: report it as a failure rather than abort.
+            std::cout.flush();
+            std::cerr << "pathwick-lab: line " << number << ": failed: " << e.what() << '\n';
+            return kFailure;
         }
     }
     std::cout.flush();
@@ -115,9 +121,10 @@ int run(const Options& options, std::istream& script) {
 
 int main(int argc, char** argv) {
     const auto options = parseOptions(argc, argv);
+    // Status 2 belongs to a bad script line; a bad command line is another failure.
     if (!options) {
         usage();
-        return kBadScript;
+        return kFailure;
     }
     if (options->script == "-")
         return run(*options, std::cin);
