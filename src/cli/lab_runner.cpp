@@ -84,9 +84,10 @@ const std::string& arg(const ScriptLine& line, std::size_t index) {
 
 int intArg(const ScriptLine& line, std::size_t index) {
     const auto value = text::parseInt(arg(line, index));
-    if (!value || *value < -1000000 || *value > 1000000) {
+    if (!value)
         throw ScriptError("'" + line.args[index] + "' is not a whole number");
-    }
+    if (*value < -1000000 || *value > 1000000)
+        throw ScriptError("'" + line.args[index] + "' is out of range");
     return static_cast<int>(*value);
 }
 

@@ -7,9 +7,11 @@ namespace pw::cli {
 namespace {
 
 // The menu items this version carries; the others are refused as not yet available.
+// N13 only opens its drop-down, so choosing it does nothing.
 const std::set<MenuItem>& availableItems() {
     using enum MenuItem;
-    static const std::set<MenuItem> items = {N1, N2, N3, N4, N5, N6, N7, N8, N9, PC1, N10, N12};
+    static const std::set<MenuItem> items = {N1, N2, N3,  N4,  N5,  N6, N7,
+                                             N8, N9, PC1, N10, N12, N13};
     return items;
 }
 
