@@ -41,15 +41,21 @@ void press(LabRunner& runner, const ScriptLine& line) {
 void move(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 3, 3);
     shownDeviceImage(runner, arg(line, 0));
+    // Checked in order, so that a bad X is named before a bad Y.
+    const int x = intArg(line, 1);
+    const int y = intArg(line, 2);
     runner.activate("main");
-    runner.shell().gestures().move(line.args[0], intArg(line, 1), intArg(line, 2));
+    runner.shell().gestures().move(line.args[0], x, y);
 }
 
 void release(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 3, 3);
     shownDeviceImage(runner, arg(line, 0));
+    // Checked in order, so that a bad X is named before a bad Y.
+    const int x = intArg(line, 1);
+    const int y = intArg(line, 2);
     runner.activate("main");
-    runner.shell().gestures().release(line.args[0], intArg(line, 1), intArg(line, 2));
+    runner.shell().gestures().release(line.args[0], x, y);
 }
 
 // A left click on a port image or a host image.

@@ -96,7 +96,7 @@ void expectArgs(const ScriptLine& line, std::size_t min, std::size_t max) {
         throw ScriptError("'" + line.directive + "' takes " +
                           (min == max ? std::to_string(min)
                                       : std::to_string(min) + " to " + std::to_string(max)) +
-                          " arguments");
+                          (max == 1 ? " argument" : " arguments"));
     }
 }
 

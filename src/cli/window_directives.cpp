@@ -8,6 +8,11 @@ namespace pw::cli {
 
 namespace {
 
+// The text windows of the classroom features, which this version does not carry yet.
+bool laterTextWindow(const std::string& name) {
+    return name == "homework" || name == "commands" || name == "exercises" || name == "usage";
+}
+
 void activate(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 1, 1);
     const std::string& window = arg(line, 0);
@@ -17,8 +22,8 @@ void activate(LabRunner& runner, const ScriptLine& line) {
     }
     const auto kind = consoleNamed(window);
     if (!kind)
-        throw ScriptError("activating the window '" + window +
-                          "' is not available in this version");
+        throw ScriptError("the window to activate is main, router, switch or host, not '" + window +
+                          "'");
     if (!runner.consoleWindows().shown(*kind))
         throw ScriptError("the " + window + " console is not shown");
     runner.consoleWindows().activate(*kind);
@@ -32,8 +37,10 @@ void close(LabRunner& runner, const ScriptLine& line) {
         return;
     }
     const auto kind = consoleNamed(window);
-    if (!kind)
+    if (!kind && laterTextWindow(window))
         throw ScriptError("closing the window '" + window + "' is not available in this version");
+    if (!kind)
+        throw ScriptError("there is no window '" + window + "' to close");
     if (!runner.consoleWindows().shown(*kind))
         throw ScriptError("the " + window + " console is not shown");
     runner.consoleWindows().hide(*kind);
