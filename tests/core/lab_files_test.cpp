@@ -124,6 +124,14 @@ TEST_F(LabFilesTest, RefusedFilesChangeNothing) {
     }
 }
 
+TEST_F(LabFilesTest, AFileThatNeverEndsIsNotRead) {
+    dialogs.fileAnswer = "/dev/zero";
+    shell->choose(MenuItem::N3);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("/dev/zero"), std::string::npos);
+    EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
+}
+
 TEST_F(LabFilesTest, SaveToAnUnwritablePlaceIsReported) {
     dialogs.fileAnswer = folder.file("no such folder/lab");
     shell->choose(MenuItem::N4);

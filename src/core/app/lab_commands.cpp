@@ -37,6 +37,12 @@ void MainShell::clearView() {
 }
 
 bool MainShell::replaceStoreFrom(const std::string& path, const std::string& failureIntro) {
+    // A file far larger than any lab is refused before it is read.
+    if (const auto size = platform_.files.sizeOf(path); size && *size > kLargestLabFile) {
+        platform_.dialogs.message(failureIntro + path + "：" + std::string(kTooLargeForALab) +
+                                  "，这不是实验文件。");
+        return false;
+    }
     std::string error;
     const auto content = platform_.files.readAll(path, &error);
     if (!content) {

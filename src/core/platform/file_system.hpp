@@ -1,6 +1,7 @@
 #pragma once
 // The files of the program folder and the user's lab files.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,10 @@ class FileSystem {
     // crash or a full disk never leaves a half-written file.
     virtual IoResult replaceAtomically(const std::string& path, const std::string& content) = 0;
     virtual IoResult copy(const std::string& from, const std::string& to) = 0;
+    // The size of a regular file, when it can be told without reading it.
+    virtual std::optional<std::uintmax_t> sizeOf(const std::string& /*path*/) {
+        return std::nullopt;
+    }
     // Removing a file that does not exist succeeds.
     virtual IoResult remove(const std::string& path) = 0;
 };
@@ -36,6 +41,7 @@ class LocalFileSystem : public FileSystem {
     IoResult replaceAtomically(const std::string& path, const std::string& content) override;
     IoResult copy(const std::string& from, const std::string& to) override;
     IoResult remove(const std::string& path) override;
+    std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
 };
 
 }  // namespace pw

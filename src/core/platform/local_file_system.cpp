@@ -69,6 +69,12 @@ std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std
             *error = reason(EISDIR);
         return std::nullopt;
     }
+    // A device or a pipe may never end; only regular files are read.
+    if (!fs::is_regular_file(path, ec)) {
+        if (error)
+            *error = "这不是一个普通文件";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)
@@ -117,6 +123,16 @@ IoResult LocalFileSystem::copy(const std::string& from, const std::string& to) {
     if (!content)
         return IoResult::failure(error);
     return replaceAtomically(to, *content);
+}
+
+std::optional<std::uintmax_t> LocalFileSystem::sizeOf(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    const auto size = fs::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    return size;
 }
 
 IoResult LocalFileSystem::remove(const std::string& path) {

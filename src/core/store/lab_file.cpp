@@ -7,7 +7,7 @@ namespace pw {
 
 std::optional<std::string> notALabReason(const std::string& content) {
     if (content.size() > kLargestLabFile)
-        return "文件太大，实验文件不会超过 4 MB";
+        return std::string(kTooLargeForALab);
     if (content.find('\0') != std::string::npos)
         return "文件含有二进制数据";
     if (!IniDocument::parse(content).hasSection(kLayoutSection))

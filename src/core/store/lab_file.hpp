@@ -14,6 +14,7 @@ namespace pw {
 inline constexpr std::string_view kLayoutSection = "device";
 // A lab holds a few dozen kilobytes; anything this large is not one.
 inline constexpr std::size_t kLargestLabFile = 4 * 1024 * 1024;
+inline constexpr std::string_view kTooLargeForALab = "文件太大，实验文件不会超过 4 MB";
 
 // Why a file's content cannot be a lab (in a sentence for the user), or nullopt.
 std::optional<std::string> notALabReason(const std::string& content);
