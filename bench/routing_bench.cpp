@@ -6,7 +6,9 @@
 // hosts; every port cabled and addressed, every router running RIP.
 
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
+#include "bench_store.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -29,16 +31,8 @@ std::string hostId(int i) {
     return std::string("PC") + char('A' + i);
 }
 
-struct FullLab {
-    std::string folder;
-    pw::LocalFileSystem files;
-    std::unique_ptr<pw::ConfigStore> store;
-
+struct FullLab : pw::bench::BenchStore {
     FullLab() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "pathwick-routing-bench.XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        store = std::make_unique<pw::ConfigStore>(files, folder + "/sim.ini");
         pw::ConfigStore::Batch batch(*store);
         for (int i = 0; i < 6; ++i) {
             const std::string r = router(i);
@@ -82,10 +76,6 @@ struct FullLab {
                 "172.16." + std::to_string(sw) + "." + std::to_string(10 + h) + " 255.255.255.0");
             store->write(id, id + " gw", "172.16." + std::to_string(sw) + ".1");
         }
-    }
-    ~FullLab() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     void cable(const std::string& a, const std::string& b) {

@@ -2,7 +2,9 @@
 // a write must cost no more than one rewrite of the file.
 
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
+#include "bench_store.hpp"
 
 #include <filesystem>
 #include <string>
@@ -12,16 +14,8 @@
 
 namespace {
 
-struct FullLab {
-    std::string folder;
-    pw::LocalFileSystem files;
-    std::unique_ptr<pw::ConfigStore> store;
-
+struct FullLab : pw::bench::BenchStore {
     FullLab() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "pathwick-bench.XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        store = std::make_unique<pw::ConfigStore>(files, folder + "/sim.ini");
         pw::ConfigStore::Batch batch(*store);
         // 20 configured devices: 6 routers, 6 switches, 8 hosts with addresses, links and anchors.
         for (auto r : pw::kRouterIds) {
@@ -57,10 +51,6 @@ struct FullLab {
             store->write(id, id + " to", "SWAf1");
         }
         for (int i = 0; i < 127; ++i) store->write("device", std::to_string(i), "48,40*");
-    }
-    ~FullLab() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 
