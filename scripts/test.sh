@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the core,
-# lab-script and desktop tests, then the core tests again under the address and
-# undefined-behaviour sanitizers.
+# Installs what is missing, checks the core's layering, builds everything and
+# runs every test: the core, lab-script and desktop tests, then the core tests
+# again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
+
+scripts/check-layers.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"

@@ -1,6 +1,6 @@
 #include "lab_runner.hpp"
 
-#include "console/consoles.hpp"
+#include "app/consoles.hpp"
 #include "text/slice.hpp"
 
 namespace pw::cli {

@@ -1,6 +1,6 @@
 #include "runner_windows.hpp"
 
-#include "console/consoles.hpp"
+#include "app/consoles.hpp"
 #include "lab_runner.hpp"
 
 namespace pw::cli {

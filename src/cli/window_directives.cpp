@@ -1,6 +1,6 @@
 // Activating and closing windows.
 
-#include "console/consoles.hpp"
+#include "app/consoles.hpp"
 #include "lab_runner.hpp"
 #include "runner_windows.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "app/main_shell.hpp"
 #include "console/console_window.hpp"
-#include "console/consoles.hpp"
+#include "app/consoles.hpp"
 #include "console_text_edit.hpp"
 #include "device_image_widget.hpp"
 #include "qt_text.hpp"

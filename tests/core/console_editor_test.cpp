@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "console/cli_console.hpp"
-#include "console/consoles.hpp"
-#include "console/host_console.hpp"
+#include "app/consoles.hpp"
+#include "host/host_console.hpp"
 #include "console/key_strokes.hpp"
-#include "console/router_console.hpp"
-#include "console/switch_console.hpp"
+#include "router/router_console.hpp"
+#include "switch/switch_console.hpp"
 #include "platform/memory_text_box.hpp"
 #include "test_support.hpp"
 

@@ -8,9 +8,9 @@
 
 #include "app/main_shell.hpp"
 #include "console/console_window.hpp"
-#include "console/consoles.hpp"
+#include "app/consoles.hpp"
 #include "console/key_strokes.hpp"
-#include "console/router_console.hpp"
+#include "router/router_console.hpp"
 #include "console_text_edit.hpp"
 #include "console_windows.hpp"
 #include "platform/virtual_clock.hpp"

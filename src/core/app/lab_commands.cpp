@@ -5,6 +5,7 @@
 #include "app/main_shell.hpp"
 #include "store/lab_file.hpp"
 #include "text/slice.hpp"
+#include "topology/canvas_layout.hpp"
 
 namespace pw {
 

@@ -12,7 +12,7 @@
 #include "app/menu.hpp"
 #include "app/shell_state.hpp"
 #include "app/text_window.hpp"
-#include "console/consoles.hpp"
+#include "app/consoles.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/timers.hpp"

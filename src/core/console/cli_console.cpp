@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/consoles.hpp"
+#include "console/console_session.hpp"
 #include "console/help_step.hpp"
 #include "console/keyword_lookup.hpp"
 #include "text/slice.hpp"
@@ -41,14 +41,14 @@ int charactersAfterPrompt(std::string_view line) {
     return static_cast<int>(line.size()) - position1(line, "#") - position1(line, ">");
 }
 
-CliConsole::CliConsole(Consoles& owner, ConsoleKind kind, std::string_view helpMarker)
-    : ConsoleWindow(owner, kind), marker_(helpMarker) {
+CliConsole::CliConsole(ConsoleSession& session, ConsoleKind kind, std::string_view helpMarker)
+    : ConsoleWindow(session, kind), marker_(helpMarker) {
     const std::string prefix = kind == ConsoleKind::Router ? "router." : "switch.";
-    executionTimer_ = owner.timers().create(prefix + "Timer1", 20, [this] {
+    executionTimer_ = session.timers().create(prefix + "Timer1", 20, [this] {
         executionTimer_->stop();
         execute();
     });
-    helpTimer_ = owner.timers().create(prefix + "Timer3", 100, [this] {
+    helpTimer_ = session.timers().create(prefix + "Timer3", 100, [this] {
         helpTimer_->stop();
         helpStep();
     });
@@ -288,10 +288,10 @@ void CliConsole::commandDone(bool handedOver) {
     fl_ = 0;
     globals().kn = 0;
     saveTranscript();
-    owner_.commandExecuted();
+    session_.commandExecuted();
     if (handedOver)
         return;
-    owner_.windows().focusText(kind_);
+    session_.windows().focusText(kind_);
     box_->caretToEnd();
     setCaption(commandCaption());
 }

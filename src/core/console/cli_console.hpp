@@ -15,7 +15,7 @@ namespace pw {
 
 class CliConsole : public ConsoleWindow {
   public:
-    CliConsole(Consoles& owner, ConsoleKind kind, std::string_view helpMarker);
+    CliConsole(ConsoleSession& session, ConsoleKind kind, std::string_view helpMarker);
     ~CliConsole() override;
 
     void keyPress(const KeyEvent& event) override;

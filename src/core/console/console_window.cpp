@@ -1,6 +1,6 @@
 #include "console/console_window.hpp"
 
-#include "console/consoles.hpp"
+#include "console/console_session.hpp"
 #include "topology/devices.hpp"
 
 namespace pw {
@@ -17,8 +17,10 @@ std::string_view windowName(ConsoleKind kind) {
     return "router";
 }
 
-ConsoleWindow::ConsoleWindow(Consoles& owner, ConsoleKind kind)
-    : owner_(owner), kind_(kind), box_(&memoryBox_) {}
+ConsoleWindow::ConsoleWindow(ConsoleSession& session, ConsoleKind kind)
+    : session_(session), kind_(kind), box_(&memoryBox_) {
+    session_.registerWindow(*this);
+}
 
 ConsoleWindow::~ConsoleWindow() = default;
 
@@ -33,16 +35,16 @@ void ConsoleWindow::saveTranscript() {
     const std::string& device = currentDevice();
     if (!isDeviceId(device))
         return;
-    owner_.state().transcripts[device] = box_->text();
+    session_.transcripts()[device] = box_->text();
 }
 
 void ConsoleWindow::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    owner_.windows().captionChanged(kind_, caption_);
+    session_.windows().captionChanged(kind_, caption_);
 }
 
 ConsoleGlobals& ConsoleWindow::globals() {
-    return owner_.globals();
+    return session_.globals();
 }
 
 }  // namespace pw

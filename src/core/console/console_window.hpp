@@ -11,18 +11,19 @@
 
 namespace pw {
 
-class Consoles;
+class ConsoleSession;
 
 class ConsoleWindow {
   public:
-    ConsoleWindow(Consoles& owner, ConsoleKind kind);
+    // The window registers itself with the session.
+    ConsoleWindow(ConsoleSession& session, ConsoleKind kind);
     virtual ~ConsoleWindow();
     ConsoleWindow(const ConsoleWindow&) = delete;
     ConsoleWindow& operator=(const ConsoleWindow&) = delete;
 
     ConsoleKind kind() const { return kind_; }
-    // The three consoles this window belongs to.
-    Consoles& consoles() { return owner_; }
+    // The session this window works in.
+    ConsoleSession& session() { return session_; }
 
     TextBox& textBox() { return *box_; }
     // The desktop window puts its own text box in; nullptr restores the in-memory one.
@@ -53,7 +54,7 @@ class ConsoleWindow {
     void setCaption(std::string caption);
     ConsoleGlobals& globals();
 
-    Consoles& owner_;
+    ConsoleSession& session_;
     ConsoleKind kind_;
     MemoryTextBox memoryBox_;
     TextBox* box_;

@@ -13,7 +13,7 @@ class ConsoleWindowHost {
     virtual ~ConsoleWindowHost() = default;
     // Brings the window to the front and makes it the active window. A window
     // that already is the active one is not activated again; otherwise the
-    // host reports the activation back through Consoles::activated.
+    // host reports the activation back through ConsoleSession::activated.
     virtual void show(ConsoleKind kind) = 0;
     virtual void hide(ConsoleKind kind) = 0;
     virtual void captionChanged(ConsoleKind /*kind*/, const std::string& /*caption*/) {}

@@ -389,14 +389,6 @@ bool Walk::findipOnce(const std::string& router) {
 
 }  // namespace
 
-PingSource pingSourceFor(const ConsoleGlobals& globals) {
-    if (globals.routerConsoleActive)
-        return {PingSourceKind::Router, globals.currentRouter};
-    if (globals.switchConsoleActive)
-        return {PingSourceKind::Switch, globals.currentSwitch};
-    return {PingSourceKind::Host, globals.currentHost};
-}
-
 bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
             PingShared& shared) {
     shared.accessTrace.reset();

@@ -6,15 +6,9 @@
 // program goes through it: the host, router and switch pings, telnet and the
 // image download's TFTP check. The walk never writes the store.
 //
-// How a console calls it (the console state is passed in, nothing is global):
-//
-//     PingShared shared{.srcVlan = state.srcVlan, .destVlan = state.destVlan};
-//     const bool reachable =
-//         pcping(store, pingSourceFor(consoleGlobals), consoleGlobals.pingTarget, shared);
-//     state.srcVlan = shared.srcVlan;      // the IP overview shows both
-//     state.destVlan = shared.destVlan;
-//     if (shared.accessTrace) shell.setCaption(*shared.accessTrace);
-//     // a host report prints shared.srcAddr
+// The consoles call it through consolePing (console/ping_report.hpp), which
+// picks the source, keeps the walk's VLANs for the IP overview and puts an
+// access-list trace into the main caption; a host report prints shared.srcAddr.
 //
 // The host shell stops the routing timer around the call, so that the tables
 // do not change under a host's ping.
@@ -23,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_globals.hpp"
 #include "store/config_store.hpp"
 
 namespace pw {
@@ -35,10 +28,6 @@ struct PingSource {
     PingSourceKind kind = PingSourceKind::Host;
     std::string device;  // a DeviceId: ROB, SWA, PCC
 };
-
-// The source the consoles choose: the router console when it was activated
-// last, else the switch console when it was, else the current host.
-PingSource pingSourceFor(const ConsoleGlobals& globals);
 
 // The values a walk shares with the rest of the program. Pass in the current
 // values; the walk overwrites what it reaches.

@@ -15,7 +15,7 @@
 
 namespace pw {
 
-class Consoles;
+class ConsoleSession;
 
 struct IntoContext {
     ConfigStore& store;
@@ -23,9 +23,9 @@ struct IntoContext {
     ConsoleGlobals& globals;
     RouterGlobals& router;
     TextBox& console;  // lines some commands add to the router console
-    // The consoles and the shell behind them, for the ping report and the
-    // walk's shared values; without them a ping only sets its target.
-    Consoles* consoles = nullptr;
+    // The console session, for the ping report and the walk's shared
+    // values; without it a ping only sets its target.
+    ConsoleSession* session = nullptr;
 };
 
 std::string into(IntoContext& context, std::string line);

@@ -1,6 +1,6 @@
 #include "router/ping_command.hpp"
 
-#include "router/ping_report.hpp"
+#include "console/ping_report.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -11,8 +11,8 @@ std::string pingTargetOf(std::string_view line) {
 
 std::string pingCommand(IntoContext& context, const std::string& line) {
     context.globals.pingTarget = pingTargetOf(line);
-    if (context.consoles)
-        yesno(*context.consoles, consolePing(*context.consoles));
+    if (context.session)
+        yesno(*context.session, consolePing(*context.session));
     return defaultReply(line);
 }
 

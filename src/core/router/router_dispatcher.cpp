@@ -1,27 +1,14 @@
 #include "router/router_dispatcher.hpp"
 
-#include "console/router_console.hpp"
+#include "console/telnet_steps.hpp"
 #include "router/into.hpp"
+#include "router/router_console.hpp"
 #include "router/router_shows.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
 
 namespace {
-
-// What the telnet steps did with a line.
-enum class TelnetStep {
-    None,            // not a telnet line: the line goes on to `into`
-    Refused,         // a message was added; the line goes on to `into`
-    Opened,          // the target's console opened: nothing more for this line
-    PasswordPrompt,  // the vty password prompt was written instead of a reply
-};
-
-// Telnet lines ("#telnet ", "vty password: ") are answered by the telnet
-// routine once devices can be reached; until then they go on to `into` as any line.
-TelnetStep telnetSteps(RouterConsole& /*console*/, const std::string& /*line*/) {
-    return TelnetStep::None;
-}
 
 // The image transfers of the ROM monitor and the copy dialogue; they run
 // with the image download, until then their reply line stands alone.
@@ -36,15 +23,15 @@ void runRouterDispatcher(RouterConsole& console) {
     const std::string& device = g.currentRouter;
 
     std::string line = console.beginCommand();
-    const TelnetStep telnet = telnetSteps(console, line);
+    const TelnetStep telnet = telnetSteps(console.session(), line);
     if (telnet == TelnetStep::None && line.size() < 3) {
         // An empty Enter (after "press Enter to get started") counts as the privileged prompt.
         line = g.currentHostname + "#";
         console.setInputLine(line);
     }
-    const bool passedOn = telnet == TelnetStep::None || telnet == TelnetStep::Refused;
+    const bool toInto = passedOn(telnet);
 
-    if (passedOn) {
+    if (toInto) {
         for (const ShowRoutine routine : showRoutinesFor(line)) runShowRoutine(console, routine);
         if (text::contains(line, "dir flash:")) {
             box.addLine(store.read(device, "falsh"));
@@ -53,8 +40,8 @@ void runRouterDispatcher(RouterConsole& console) {
     }
 
     std::string reply;
-    if (passedOn && !line.empty()) {
-        IntoContext context{store, device, g, console.routerGlobals(), box, &console.consoles()};
+    if (toInto && !line.empty()) {
+        IntoContext context{store, device, g, console.routerGlobals(), box, &console.session()};
         reply = into(context, line);
         console.writeReply(line, reply);
     }

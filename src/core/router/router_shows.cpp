@@ -1,6 +1,6 @@
 #include "router/router_shows.hpp"
 
-#include "console/router_console.hpp"
+#include "router/router_console.hpp"
 #include "router/running_config.hpp"
 #include "router/show_listings.hpp"
 

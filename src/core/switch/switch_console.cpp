@@ -1,14 +1,14 @@
-#include "console/switch_console.hpp"
+#include "switch/switch_console.hpp"
 
-#include "console/consoles.hpp"
+#include "console/console_session.hpp"
 #include "topology/devices.hpp"
 
 namespace pw {
 
-SwitchConsole::SwitchConsole(Consoles& owner) : CliConsole(owner, ConsoleKind::Switch, "??") {}
+SwitchConsole::SwitchConsole(ConsoleSession& session) : CliConsole(session, ConsoleKind::Switch, "??") {}
 
 const std::string& SwitchConsole::currentDevice() const {
-    return owner_.globals().currentSwitch;
+    return session_.globals().currentSwitch;
 }
 
 void SwitchConsole::activated() {
@@ -16,7 +16,7 @@ void SwitchConsole::activated() {
     g.routerConsoleActive = false;
     g.switchConsoleActive = true;
     box_->caretToEnd();
-    g.currentHostname = owner_.store().read(g.currentSwitch, "hostname:", "switch");
+    g.currentHostname = session_.store().read(g.currentSwitch, "hostname:", "switch");
     setCaption(g.currentSwitch + "  开始工作");
 }
 
@@ -32,7 +32,7 @@ void SwitchConsole::breakKey() {
     const std::string& device = currentDevice();
     if (!isDeviceId(device))
         return;
-    ConfigStore& store = owner_.store();
+    ConfigStore& store = session_.store();
     ConfigStore::Batch batch(store);
     store.deleteKey(device, "hostname:");
     store.deleteKey(device, "s-password:");
@@ -47,7 +47,7 @@ void SwitchConsole::execute() {
 }
 
 std::string SwitchConsole::commandCaption() const {
-    return owner_.globals().currentSwitch + " 绝对击键次数 fl=0 ,  相对击键次数 kn=0 ";
+    return session_.globals().currentSwitch + " 绝对击键次数 fl=0 ,  相对击键次数 kn=0 ";
 }
 
 }  // namespace pw

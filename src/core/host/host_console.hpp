@@ -13,7 +13,7 @@ namespace pw {
 
 class HostConsole : public ConsoleWindow {
   public:
-    explicit HostConsole(Consoles& owner);
+    explicit HostConsole(ConsoleSession& session);
     ~HostConsole() override;
 
     void keyRelease(const KeyEvent& event) override;

@@ -10,7 +10,7 @@ namespace pw {
 
 class RouterConsole : public CliConsole {
   public:
-    explicit RouterConsole(Consoles& owner);
+    explicit RouterConsole(ConsoleSession& session);
 
     void activated() override;
     const std::string& currentDevice() const override;

@@ -1,8 +1,8 @@
-#include "console/host_console.hpp"
+#include "host/host_console.hpp"
 
 #include <algorithm>
 
-#include "console/consoles.hpp"
+#include "console/console_session.hpp"
 #include "console/keyword_lookup.hpp"
 #include "text/slice.hpp"
 
@@ -33,8 +33,8 @@ std::string hostLoginBanner(std::string_view hostId) {
            loginPrompt(hostId);
 }
 
-HostConsole::HostConsole(Consoles& owner) : ConsoleWindow(owner, ConsoleKind::Host) {
-    executionTimer_ = owner.timers().create("host.Timer1", 10, [this] {
+HostConsole::HostConsole(ConsoleSession& session) : ConsoleWindow(session, ConsoleKind::Host) {
+    executionTimer_ = session.timers().create("host.Timer1", 10, [this] {
         executionTimer_->stop();
         execute();
     });
@@ -43,7 +43,7 @@ HostConsole::HostConsole(Consoles& owner) : ConsoleWindow(owner, ConsoleKind::Ho
 HostConsole::~HostConsole() = default;
 
 const std::string& HostConsole::currentDevice() const {
-    return owner_.globals().currentHost;
+    return session_.globals().currentHost;
 }
 
 const std::vector<HostConsole::KeyRow>& HostConsole::keyRows() {
@@ -205,7 +205,7 @@ void HostConsole::activated() {
     g.routerConsoleActive = false;
     g.switchConsoleActive = false;
     promptChar_ = " ";
-    owner_.windows().focusText(kind_);
+    session_.windows().focusText(kind_);
     box_->caretToEnd();
     setCaption(currentDevice() + " is working");
 }
@@ -233,7 +233,7 @@ void HostConsole::execute() {
         box_->addLine("?");
     box_->write(prompt);
     saveTranscript();
-    owner_.commandExecuted();
+    session_.commandExecuted();
     box_->caretToEnd();
 }
 

@@ -1,18 +1,18 @@
-#include "console/router_console.hpp"
+#include "router/router_console.hpp"
 
-#include "console/consoles.hpp"
+#include "console/console_session.hpp"
 #include "router/router_dispatcher.hpp"
 
 namespace pw {
 
-RouterConsole::RouterConsole(Consoles& owner) : CliConsole(owner, ConsoleKind::Router, "?") {}
+RouterConsole::RouterConsole(ConsoleSession& session) : CliConsole(session, ConsoleKind::Router, "?") {}
 
 const std::string& RouterConsole::currentDevice() const {
-    return owner_.globals().currentRouter;
+    return session_.globals().currentRouter;
 }
 
 ConfigStore& RouterConsole::store() {
-    return owner_.store();
+    return session_.store();
 }
 
 void RouterConsole::activated() {
@@ -21,7 +21,7 @@ void RouterConsole::activated() {
     g.switchConsoleActive = false;
     box_->caretToEnd();
     // The hostname comes from the store: it also ends the ROM monitor's "rommon".
-    g.currentHostname = owner_.store().read(g.currentRouter, "hostname:", "router");
+    g.currentHostname = session_.store().read(g.currentRouter, "hostname:", "router");
     setCaption(g.currentRouter + "  开始工作 ");
 }
 
@@ -38,7 +38,7 @@ void RouterConsole::execute() {
 }
 
 std::string RouterConsole::commandCaption() const {
-    return owner_.globals().currentRouter + "  绝对击键次数 fl=0 ,  相对击键次数 kn=0 ";
+    return session_.globals().currentRouter + "  绝对击键次数 fl=0 ,  相对击键次数 kn=0 ";
 }
 
 }  // namespace pw

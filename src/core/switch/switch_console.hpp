@@ -8,7 +8,7 @@ namespace pw {
 
 class SwitchConsole : public CliConsole {
   public:
-    explicit SwitchConsole(Consoles& owner);
+    explicit SwitchConsole(ConsoleSession& session);
 
     void activated() override;
     const std::string& currentDevice() const override;
