@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "console/cli_console.hpp"
 #include "app/consoles.hpp"
-#include "host/host_console.hpp"
+#include "console/cli_console.hpp"
 #include "console/key_strokes.hpp"
-#include "router/router_console.hpp"
-#include "switch/switch_console.hpp"
+#include "host/host_console.hpp"
 #include "platform/memory_text_box.hpp"
+#include "router/router_console.hpp"
+#include "rule_table_check.hpp"
+#include "switch/switch_console.hpp"
 #include "test_support.hpp"
 
 namespace pw {
@@ -110,6 +111,8 @@ TEST(KeyStrokesTest, ShiftedCharactersAndChords) {
 
 TEST(KeyTableTest, EveryRowCatchesItsExampleFirst) {
     const auto& rows = CliConsole::keyRows();
+    test::expectEachRowCatchesItsExampleFirst(rows);
+    test::expectEachRowCatchesItsExampleFirst(HostConsole::keyRows());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(CliConsole::rowFor(rows[i].example), i) << rows[i].name;
     }

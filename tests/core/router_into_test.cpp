@@ -5,6 +5,7 @@
 #include "router/into.hpp"
 #include "router/router_globals.hpp"
 #include "router/secret_hash.hpp"
+#include "rule_table_check.hpp"
 #include "test_support.hpp"
 
 namespace pw {
@@ -12,35 +13,54 @@ namespace {
 
 TEST(IntoRulesTest, RowsFollowTheRecognitionOrderAndCatchTheirExamples) {
     const auto rules = intoRules();
-    // Rows 1..65 in order; the serial encapsulation row shares the number 56.
-    ASSERT_EQ(rules.size(), 66u);
-    int expected = 1;
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        const auto& rule = rules[i];
-        if (rule.number == expected - 1 && rule.number == 56)
-            --expected;
-        EXPECT_EQ(rule.number, expected++);
-        EXPECT_TRUE(rule.test(rule.example)) << "row " << rule.number << " misses its example";
-        for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_FALSE(rules[j].test(rule.example))
-                << "the example of row " << rule.number << " (index " << i
-                << ") is taken by the earlier row " << rules[j].number;
-        }
+    // The 65 rows of the recognition order, the serial encapsulation row
+    // after the ISL rows, and the exit row split by its follow-up.
+    ASSERT_EQ(rules.size(), 67u);
+    test::expectEachRowCatchesItsExampleFirst(rules);
+    EXPECT_EQ(rules.back().name, "not recognised");
+}
+
+TEST(IntoRulesTest, FollowUpsBelongToTheirRows) {
+    struct Case {
+        const char* line;
+        IntoFollowUp followUp;
+    } cases[] = {
+        {"router#reload", IntoFollowUp::Reload},
+        {"rommon>reset", IntoFollowUp::Reload},
+        {"router>exit", IntoFollowUp::PressLines},
+        {"router#exit", IntoFollowUp::None},
+        {"rommon>copy xmodem:c2600.bin flash:c2600.bin", IntoFollowUp::Transfer},
+        {"rommon>tftpdnld", IntoFollowUp::Transfer},
+        {"flash name:c2600.bin", IntoFollowUp::Transfer},
+        // A hostname that begins like a follow-up's reply is only a prompt.
+        {"router(config)#hostname press", IntoFollowUp::None},
+        {"router(config)#hostname new", IntoFollowUp::None},
+        {"router(config)#hostname download", IntoFollowUp::None},
+    };
+    test::ShellFixture fixture;
+    ConsoleGlobals globals;
+    globals.currentHostname = "router";
+    RouterGlobals router;
+    MemoryTextBox console;
+    const std::string device = "ROA";
+    for (const auto& c : cases) {
+        IntoContext context{fixture.store(), device, globals, router, console};
+        EXPECT_EQ(intoReply(context, c.line).followUp, c.followUp) << c.line;
     }
 }
 
 TEST(IntoRulesTest, OrderQuirksThatDecideTheRow) {
     struct Case {
         const char* line;
-        int row;
+        std::string_view row;
     } cases[] = {
-        {"router(config)#enable password simon", 37},  // " s" makes it the secret
-        {"router(config)#enable password cisco", 38},
-        {"router>show running-config", 65},         // no "#": no show, not recognised
-        {"router(config)#show run", 65},            // the ")" keeps row 14 away
-        {"rommon>tftpdnld ", 65},                   // row 12 compares the whole line
-        {"router(config-line)#password exit", 20},  // "exit" anywhere in the line
-        {"router(config)#interface f0/1.1", 44},
+        {"router(config)#enable password simon", "enable secret"},  // " s" makes it the secret
+        {"router(config)#enable password cisco", "enable password"},
+        {"router>show running-config", "not recognised"},  // no "#": no show
+        {"router(config)#show run", "not recognised"},     // the ")" keeps the show row away
+        {"rommon>tftpdnld ", "not recognised"},         // the tftpdnld row compares the whole line
+        {"router(config-line)#password exit", "exit"},  // "exit" anywhere in the line
+        {"router(config)#interface f0/1.1", "interface .1"},
     };
     for (const auto& c : cases) EXPECT_EQ(intoRuleFor(c.line), c.row) << c.line;
 }

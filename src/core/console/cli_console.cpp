@@ -11,11 +11,6 @@ namespace pw {
 
 namespace {
 
-int position1(std::string_view s, std::string_view c) {
-    const auto p = text::find(s, c);
-    return p == text::npos ? 0 : static_cast<int>(p) + 1;
-}
-
 bool hasPromptChar(std::string_view s) {
     return text::contains(s, ">") || text::contains(s, "#");
 }
@@ -29,10 +24,6 @@ std::string promptPart(std::string_view line) {
 bool isBarePrompt(std::string_view line) {
     const auto p = line.find_first_of(">#");
     return p != std::string_view::npos && p + 1 == line.size();
-}
-
-bool anyKey(const KeyEvent&) {
-    return true;
 }
 
 }  // namespace
@@ -59,62 +50,57 @@ CliConsole::~CliConsole() = default;
 const std::vector<CliConsole::KeyRow>& CliConsole::keyRows() {
     static const std::vector<KeyRow> rows = {
         {"Enter",
+         {vk::kEnter},
          [](const KeyEvent& e) { return e.key == vk::kEnter; },
-         &CliConsole::onEnter,
-         {vk::kEnter}},
+         &CliConsole::onEnter},
         {"Tab",
+         {vk::kTab},
          [](const KeyEvent& e) { return e.key == vk::kTab; },
-         &CliConsole::onTab,
-         {vk::kTab}},
+         &CliConsole::onTab},
         {"Backspace",
+         {vk::kBackspace},
          [](const KeyEvent& e) { return e.key == vk::kBackspace; },
-         &CliConsole::onBackspace,
-         {vk::kBackspace}},
-        {"F2", [](const KeyEvent& e) { return e.key == vk::kF2; }, &CliConsole::onF2, {vk::kF2}},
-        {"F3", [](const KeyEvent& e) { return e.key == vk::kF3; }, &CliConsole::onF3, {vk::kF3}},
+         &CliConsole::onBackspace},
+        {"F2", {vk::kF2}, [](const KeyEvent& e) { return e.key == vk::kF2; }, &CliConsole::onF2},
+        {"F3", {vk::kF3}, [](const KeyEvent& e) { return e.key == vk::kF3; }, &CliConsole::onF3},
         {"Up, Ctrl+P",
+         {vk::kP, kCtrl},
          [](const KeyEvent& e) { return e.key == vk::kUp || (e.key == vk::kP && e.only(kCtrl)); },
-         &CliConsole::onOlder,
-         {vk::kP, kCtrl}},
+         &CliConsole::onOlder},
         {"Down",
+         {vk::kDown, kShift},
          [](const KeyEvent& e) { return e.key == vk::kDown; },
-         &CliConsole::onNewer,
-         {vk::kDown, kShift}},
+         &CliConsole::onNewer},
         {"Ctrl+Z",
+         {vk::kZ, kCtrl},
          [](const KeyEvent& e) { return e.key == vk::kZ && e.only(kCtrl); },
-         &CliConsole::onCtrlZ,
-         {vk::kZ, kCtrl}},
+         &CliConsole::onCtrlZ},
         {"Ctrl+Delete",
+         {vk::kDelete, kCtrl},
          [](const KeyEvent& e) { return e.key == vk::kDelete && e.only(kCtrl); },
-         &CliConsole::onBreak,
-         {vk::kDelete, kCtrl}},
+         &CliConsole::onBreak},
         {"Ctrl+Break",
+         {vk::kCancel, kCtrl},
          [](const KeyEvent& e) { return e.key == vk::kCancel && e.only(kCtrl); },
-         &CliConsole::onBreak,
-         {vk::kCancel, kCtrl}},
+         &CliConsole::onBreak},
         {"Space, >, #",
+         {vk::k3, kShift},
          [](const KeyEvent& e) {
              return e.key == vk::kSpace ||
                     ((e.key == vk::kPeriod || e.key == vk::k3) && e.only(kShift));
          },
-         &CliConsole::onSeparator,
-         {vk::k3, kShift}},
+         &CliConsole::onSeparator},
         {"Shift, Ctrl",
+         {vk::kCtrl},
          [](const KeyEvent& e) { return e.key == vk::kShift || e.key == vk::kCtrl; },
-         &CliConsole::onModifier,
-         {vk::kCtrl}},
-        {"any other key", anyKey, &CliConsole::onOther, {vk::kZ}},
+         &CliConsole::onModifier},
+        {"any other key", {vk::kZ}, anyKey, &CliConsole::onOther},
     };
     return rows;
 }
 
 std::size_t CliConsole::rowFor(const KeyEvent& event) {
-    const auto& rows = keyRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].test(event))
-            return i;
-    }
-    return rows.size() - 1;
+    return firstMatch(keyRows(), event);
 }
 
 void CliConsole::keyPress(const KeyEvent& event) {
@@ -277,9 +263,7 @@ void CliConsole::writeReply(const std::string& line, std::string reply) {
         promptChar_ = ">";
 }
 
-void CliConsole::addPressLines(const std::string& reply) {
-    if (!text::startsWith(reply, "press"))
-        return;
+void CliConsole::addPressLines() {
     box_->addLine("");
     box_->addLine("");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console_window.hpp"
+#include "console/key_table.hpp"
 #include "platform/timers.hpp"
 
 namespace pw {
@@ -24,12 +25,7 @@ class CliConsole : public ConsoleWindow {
 
     // The key table, tested in this order on key release; the first row that
     // holds acts, then the tail runs.
-    struct KeyRow {
-        std::string_view name;
-        bool (*test)(const KeyEvent&);
-        void (CliConsole::*effect)(const KeyEvent&);
-        KeyEvent example;  // a key this row must catch
-    };
+    using KeyRow = KeyRule<CliConsole>;
     static const std::vector<KeyRow>& keyRows();
     static std::size_t rowFor(const KeyEvent& event);
 
@@ -39,8 +35,8 @@ class CliConsole : public ConsoleWindow {
     // The reply is written; a reply equal to a line that is more than a bare
     // prompt is not recognised: "?" and the line's prompt answer it instead.
     void writeReply(const std::string& line, std::string reply);
-    // A reply beginning with "press" is followed by two empty lines.
-    void addPressLines(const std::string& reply);
+    // The two empty lines after "press Enter to get started".
+    void addPressLines();
     // The counters are reset, the Transcript saved and the caption set.
     void commandDone(bool handedOver);
 

@@ -10,20 +10,11 @@ namespace pw {
 
 namespace {
 
-int position1(std::string_view s, std::string_view c) {
-    const auto p = text::find(s, c);
-    return p == text::npos ? 0 : static_cast<int>(p) + 1;
-}
-
 std::string loginPrompt(std::string_view host) {
     return std::string(host) + " login: ";
 }
 std::string rootPromptOf(std::string_view host) {
     return "[root@" + std::string(host) + " root]# ";
-}
-
-bool anyKey(const KeyEvent&) {
-    return true;
 }
 
 }  // namespace
@@ -49,48 +40,43 @@ const std::string& HostConsole::currentDevice() const {
 const std::vector<HostConsole::KeyRow>& HostConsole::keyRows() {
     static const std::vector<KeyRow> rows = {
         {"Enter",
+         {vk::kEnter},
          [](const KeyEvent& e) { return e.key == vk::kEnter; },
-         &HostConsole::onEnter,
-         {vk::kEnter}},
+         &HostConsole::onEnter},
         {"Tab",
+         {vk::kTab},
          [](const KeyEvent& e) { return e.key == vk::kTab; },
-         &HostConsole::onTab,
-         {vk::kTab}},
-        {"F2", [](const KeyEvent& e) { return e.key == vk::kF2; }, &HostConsole::onF2, {vk::kF2}},
-        {"F3", [](const KeyEvent& e) { return e.key == vk::kF3; }, &HostConsole::onF3, {vk::kF3}},
+         &HostConsole::onTab},
+        {"F2", {vk::kF2}, [](const KeyEvent& e) { return e.key == vk::kF2; }, &HostConsole::onF2},
+        {"F3", {vk::kF3}, [](const KeyEvent& e) { return e.key == vk::kF3; }, &HostConsole::onF3},
         {"Backspace",
+         {vk::kBackspace},
          [](const KeyEvent& e) { return e.key == vk::kBackspace; },
-         &HostConsole::onBackspace,
-         {vk::kBackspace}},
+         &HostConsole::onBackspace},
         {"Up, Ctrl+P",
+         {vk::kUp, kAlt},
          [](const KeyEvent& e) { return e.key == vk::kUp || (e.key == vk::kP && e.only(kCtrl)); },
-         &HostConsole::onOlder,
-         {vk::kUp, kAlt}},
+         &HostConsole::onOlder},
         {"Down",
+         {vk::kDown},
          [](const KeyEvent& e) { return e.key == vk::kDown; },
-         &HostConsole::onNewer,
-         {vk::kDown}},
+         &HostConsole::onNewer},
         {"Space",
+         {vk::kSpace, kShift},
          [](const KeyEvent& e) { return e.key == vk::kSpace; },
-         &HostConsole::onSpace,
-         {vk::kSpace, kShift}},
+         &HostConsole::onSpace},
         {"Shift",
+         {vk::kShift},
          [](const KeyEvent& e) { return e.key == vk::kShift; },
-         &HostConsole::onShift,
-         {vk::kShift}},
+         &HostConsole::onShift},
         // Ctrl counts as a typed key here.
-        {"any other key", anyKey, &HostConsole::onOther, {vk::kCtrl}},
+        {"any other key", {vk::kCtrl}, anyKey, &HostConsole::onOther},
     };
     return rows;
 }
 
 std::size_t HostConsole::rowFor(const KeyEvent& event) {
-    const auto& rows = keyRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].test(event))
-            return i;
-    }
-    return rows.size() - 1;
+    return firstMatch(keyRows(), event);
 }
 
 void HostConsole::keyRelease(const KeyEvent& event) {

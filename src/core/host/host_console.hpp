@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console_window.hpp"
+#include "console/key_table.hpp"
 #include "platform/timers.hpp"
 
 namespace pw {
@@ -24,12 +25,7 @@ class HostConsole : public ConsoleWindow {
     int kn() const { return kn_; }
     int historyPosition() const { return h_; }
 
-    struct KeyRow {
-        std::string_view name;
-        bool (*test)(const KeyEvent&);
-        void (HostConsole::*effect)(const KeyEvent&);
-        KeyEvent example;
-    };
+    using KeyRow = KeyRule<HostConsole>;
     static const std::vector<KeyRow>& keyRows();
     static std::size_t rowFor(const KeyEvent& event);
 

@@ -12,6 +12,7 @@
 #include "platform/text_box.hpp"
 #include "router/router_globals.hpp"
 #include "store/config_store.hpp"
+#include "text/rule_table.hpp"
 
 namespace pw {
 
@@ -28,18 +29,30 @@ struct IntoContext {
     ConsoleSession* session = nullptr;
 };
 
-std::string into(IntoContext& context, std::string line);
+// What the router dispatcher does after the row's effect.
+enum class IntoFollowUp {
+    None,
+    Reload,      // a fresh screen with the stored hostname in user mode
+    PressLines,  // two empty lines after "press Enter to get started"
+    Transfer,    // an image transfer of the ROM monitor or the copy dialogue
+};
 
 // One row of the recognition order.
-struct IntoRule {
-    int number;
-    std::string_view example;  // a line this row must catch
-    bool (*test)(std::string_view line);
-    std::string (*effect)(IntoContext& context, const std::string& line);
-};
+using IntoRule =
+    RuleRow<std::string_view, std::string (*)(IntoContext& context, const std::string& line),
+            IntoFollowUp>;
 std::span<const IntoRule> intoRules();
-// The number of the row that recognises the line.
-int intoRuleFor(std::string_view line);
+// The name of the row that recognises the line.
+std::string_view intoRuleFor(std::string_view line);
+
+// The reply and the recognising row's follow-up.
+struct IntoReply {
+    std::string text;
+    IntoFollowUp followUp = IntoFollowUp::None;
+};
+IntoReply intoReply(IntoContext& context, std::string line);
+// The reply alone.
+std::string into(IntoContext& context, std::string line);
 
 // The reply of a row that sets none: the line up to and including its first
 // "#" (empty without one), which repeats the current prompt.

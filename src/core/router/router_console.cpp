@@ -5,7 +5,8 @@
 
 namespace pw {
 
-RouterConsole::RouterConsole(ConsoleSession& session) : CliConsole(session, ConsoleKind::Router, "?") {}
+RouterConsole::RouterConsole(ConsoleSession& session)
+    : CliConsole(session, ConsoleKind::Router, "?") {}
 
 const std::string& RouterConsole::currentDevice() const {
     return session_.globals().currentRouter;

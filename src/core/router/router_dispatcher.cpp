@@ -39,25 +39,31 @@ void runRouterDispatcher(RouterConsole& console) {
         }
     }
 
-    std::string reply;
+    IntoReply reply;
     if (toInto && !line.empty()) {
         IntoContext context{store, device, g, console.routerGlobals(), box, &console.session()};
-        reply = into(context, line);
-        console.writeReply(line, reply);
+        reply = intoReply(context, line);
+        console.writeReply(line, reply.text);
     }
 
-    if (reply == "new") {
-        // Reload: a fresh screen with the stored hostname in user mode.
-        g.currentHostname = store.read(device, "hostname:");
-        if (g.currentHostname.empty())
-            g.currentHostname = "router";
-        box.setText("");
-        box.write(g.currentHostname + ">");
-        console.setPromptChar(">");
-    } else if (text::startsWith(reply, "press")) {
-        console.addPressLines(reply);
-    } else if (reply == "updata IOS" || reply == "copying" || text::left(reply, 8) == "download") {
-        startTransfer(console, reply);
+    switch (reply.followUp) {
+        case IntoFollowUp::None:
+            break;
+        case IntoFollowUp::Reload:
+            // A fresh screen with the stored hostname in user mode.
+            g.currentHostname = store.read(device, "hostname:");
+            if (g.currentHostname.empty())
+                g.currentHostname = "router";
+            box.setText("");
+            box.write(g.currentHostname + ">");
+            console.setPromptChar(">");
+            break;
+        case IntoFollowUp::PressLines:
+            console.addPressLines();
+            break;
+        case IntoFollowUp::Transfer:
+            startTransfer(console, reply.text);
+            break;
     }
 
     console.commandDone(telnet == TelnetStep::Opened);
