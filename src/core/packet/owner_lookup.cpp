@@ -2,6 +2,7 @@
 
 #include "routing/address.hpp"
 #include "routing/interface_slots.hpp"
+#include "store/key_schema.hpp"
 
 namespace pw {
 
@@ -13,18 +14,18 @@ OwnerLookup searchjk(const ConfigStore& store, std::string_view address) {
     };
     for (char letter = 'A'; letter <= 'H'; ++letter) {
         const std::string host = std::string("PC") + letter;
-        if (matches(host, host + " ip")) {
+        if (matches(host, keys::address(host))) {
             found.owner = host;
             return found;
         }
         const std::string sw = std::string("SW") + letter;
-        if (matches(sw, sw + " ip")) {
+        if (matches(sw, keys::address(sw))) {
             found.owner = sw;
             return found;
         }
         const std::string router = std::string("RO") + letter;
         for (const auto& slot : kInterfaceSlots) {
-            if (matches(router, router + std::string(slot.name) + " ip")) {
+            if (matches(router, keys::address(router + std::string(slot.name)))) {
                 found.owner = router + std::string(slot.port);
                 return found;
             }

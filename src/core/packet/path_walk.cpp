@@ -11,6 +11,7 @@
 #include "routing/address.hpp"
 #include "routing/interface_slots.hpp"
 #include "routing/route_engine.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -56,7 +57,7 @@ class Walk {
     Verdict examineTable(const std::string& router, int hop);
 
     bool portUp(const std::string& device, std::string_view portId) const {
-        return store_.read(device, text::mid(portId, 3, 2) + "-shutdown") == "up";
+        return store_.read(device, keys::shutdown(text::mid(portId, 3, 2))) == "up";
     }
     bool denies(const std::string& group);
     const OwnerLookup& lookup(const std::string& address);
@@ -144,7 +145,7 @@ Walk::Source Walk::readSource(const PingSource& source) {
     switch (source.kind) {
         case PingSourceKind::Router:
             for (std::string_view slot : {"f0", "f1", "s0", "s1", "f0a", "f1a"}) {
-                s.value = store_.read(id, id + std::string(slot) + " ip");
+                s.value = store_.read(id, keys::address(id + std::string(slot)));
                 if (!s.value.empty())
                     break;
             }
@@ -154,16 +155,16 @@ Walk::Source Walk::readSource(const PingSource& source) {
             shared_.srcVlan.clear();
             break;
         case PingSourceKind::Switch:
-            s.value = store_.read(id, id + " ip");
-            s.gateway = store_.read(id, id + " gw", "1");
+            s.value = store_.read(id, keys::address(id));
+            s.gateway = store_.read(id, keys::gateway(id), "1");
             s.attachPort = id;
             s.attachDev = id;
             shared_.srcVlan = store_.read(id, "sw-vlan");
             break;
         case PingSourceKind::Host:
-            s.value = store_.read(id, id + " ip");
-            s.gateway = store_.read(id, id + " gw", "1");
-            s.attachPort = ltodelf(store_.read(id, id + " to", "1"));
+            s.value = store_.read(id, keys::address(id));
+            s.gateway = store_.read(id, keys::gateway(id), "1");
+            s.attachPort = ltodelf(store_.read(id, keys::cable(id), "1"));
             s.attachDev = text::left(s.attachPort, 3);
             shared_.srcVlan = store_.read(s.attachDev, s.attachPort);
             break;
@@ -180,36 +181,32 @@ Walk::Source Walk::readSource(const PingSource& source) {
 bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
     const std::string& srcVlan = shared_.srcVlan;
     const std::string& destVlan = side_.destVlan;
-    for (int n = 1; n <= 8; ++n) {
-        const std::string pKey = switchPort(attachDev, n);
-        const std::string peer = ltodelf(store_.read(attachDev, pKey + " to"));
-        if (peer.empty())
-            continue;
-        const std::string peerDev = text::left(peer, 3);
-        const PortVlan p = vlanOf(store_, attachDev, pKey);
-        const PortVlan pp = vlanOf(store_, peerDev, peer);
-        const bool t1 = p.isTrunk() && pp.isTrunk();
+    for (const SwitchLink& firstHop : cabledPorts(store_, attachDev)) {
+        const std::string& peer = firstHop.far;
+        const std::string peerDev = firstHop.farDevice();
+        const LinkVlans first = linkVlans(store_, firstHop);
+        const PortVlan& p = first.near;
+        const bool t1 = first.trunked();
         if (peerDev == destDev_) {
             if (isRouterId(peer))
                 return (srcVlan == p.vlan || p.isTrunk()) && portUp(destDev_, peer);
-            return srcVlan == destVlan && ((p.vlan == destVlan && pp.vlan == destVlan) || t1);
+            return srcVlan == destVlan && first.inVlanOrTrunked(destVlan);
         }
-        for (int m = 1; m <= 8; ++m) {
-            const std::string qKey = switchPort(peerDev, m);
-            const std::string q = ltodelf(store_.read(peerDev, qKey + " to"));
-            if (q.empty() || text::left(q, 3) != destDev_)
+        for (const SwitchLink& secondHop : cabledPorts(store_, peerDev)) {
+            const std::string& q = secondHop.far;
+            if (secondHop.farDevice() != destDev_)
                 continue;
-            const PortVlan qs = vlanOf(store_, peerDev, qKey);
-            const PortVlan qq = vlanOf(store_, destDev_, q);
-            const bool t2 = qs.isTrunk() && qq.isTrunk();
+            const LinkVlans second = linkVlans(store_, secondHop);
+            const PortVlan& qs = second.near;
+            const bool t2 = second.trunked();
             if (isRouterId(q)) {
-                const bool firstLink = (p.vlan == srcVlan && pp.vlan == srcVlan) || t1;
+                const bool firstLink = first.inVlanOrTrunked(srcVlan);
                 return (srcVlan == qs.vlan || qs.isTrunk()) && firstLink && portUp(destDev_, q);
             }
             if (srcVlan != destVlan)
                 return false;
-            const bool firstInVlan = p.vlan == destVlan && pp.vlan == destVlan;
-            const bool secondInVlan = qs.vlan == destVlan && qq.vlan == destVlan;
+            const bool firstInVlan = first.inVlan(destVlan);
+            const bool secondInVlan = second.inVlan(destVlan);
             return (firstInVlan && secondInVlan) || (t1 && t2) || (firstInVlan && t2) ||
                    (secondInVlan && t1);
         }
@@ -223,18 +220,18 @@ bool Walk::gatewayValid(const std::string& gateway) {
     const std::string owner = lookup(gateway).owner;
     if (owner.empty())
         return false;
-    if (store_.read(text::left(owner, 3), owner + " to").empty())
+    if (store_.read(text::left(owner, 3), keys::cable(owner)).empty())
         return false;
     return netid(shared_.srcAddr + srcMask_) == netid(gateway + srcMask_);
 }
 
 bool Walk::destinationOnAttachedRouter(const std::string& router, bool hostSource) {
-    if (hostSource && denies(store_.read(router, destOwner_ + " in")))
+    if (hostSource && denies(store_.read(router, keys::accessIn(destOwner_))))
         return false;
     for (auto port : kRouterPhysicalPorts) {
         if (wk(store_, router, port) &&
-            ipcomp(store_, store_.read(router, router + std::string(port) + " ip"), destination_,
-                   side_))
+            ipcomp(store_, store_.read(router, keys::address(router + std::string(port))),
+                   destination_, side_))
             return true;
     }
     return false;
@@ -246,41 +243,43 @@ bool Walk::destinationOnAttachedRouter(const std::string& router, bool hostSourc
 bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
     const std::string& srcVlan = shared_.srcVlan;
     const std::string& destVlan = side_.destVlan;
-    const int n1 = isSwitchId(attachDev) ? 8 : 1;
-    PortVlan p;
-    PortVlan peer;
+    // A source on a switch tries each cabled port of it; any other source
+    // its one attachment.
+    std::vector<SwitchLink> firstHops;
+    if (isSwitchId(attachDev))
+        firstHops = cabledPorts(store_, attachDev);
+    else
+        firstHops.push_back({std::string(), attachPort});
+    LinkVlans first;
     std::string nextDev;
-    for (int i = 1; i <= n1; ++i) {
-        if (n1 == 8) {
-            const std::string pKey = switchPort(attachDev, i);
-            attachPort = ltodelf(store_.read(attachDev, pKey + " to"));
-            if (attachPort.empty())
-                continue;
-            nextDev = text::left(attachPort, 3);
-            p = vlanOf(store_, attachDev, pKey);
-            peer = vlanOf(store_, nextDev, attachPort);
+    for (const SwitchLink& firstHop : firstHops) {
+        attachPort = firstHop.far;
+        if (!firstHop.port.empty()) {
+            nextDev = firstHop.farDevice();
+            first = linkVlans(store_, firstHop);
         }
-        const int n2 = isSwitchId(attachPort) ? 8 : 1;
-        for (int j = 1; j <= n2; ++j) {
-            std::string routerPort = attachPort;
-            if (n2 == 8) {
-                // A router behind a second switch: the link between the
-                // switches must carry the source's VLAN or be a trunk.
-                routerPort = ltodelf(store_.read(nextDev, switchPort(nextDev, j) + " to"));
-                if (routerPort.empty())
-                    continue;
-                if (isRouterId(routerPort) && !((srcVlan == p.vlan && p.vlan == peer.vlan) ||
-                                                (p.isTrunk() && peer.isTrunk())))
-                    continue;
-            }
+        const PortVlan& p = first.near;
+        std::vector<SwitchLink> secondHops;
+        if (isSwitchId(attachPort))
+            secondHops = cabledPorts(store_, nextDev);
+        else
+            secondHops.push_back({std::string(), attachPort});
+        for (const SwitchLink& secondHop : secondHops) {
+            const std::string& routerPort = secondHop.far;
+            // A router behind a second switch: the link between the switches
+            // must carry the source's VLAN or be a trunk.
+            if (!secondHop.port.empty() && isRouterId(routerPort) &&
+                !first.inVlanOrTrunked(srcVlan))
+                continue;
             if (!isRouterId(routerPort))
                 continue;
             const std::string walkRouter = text::left(routerPort, 3);
-            const std::string subAddr = store_.read(walkRouter, routerPort + "a ip");
-            if (denies(store_.read(walkRouter, routerPort + " in")))
+            const std::string subAddr =
+                store_.read(walkRouter, keys::subinterface1Address(routerPort));
+            if (denies(store_.read(walkRouter, keys::accessIn(routerPort))))
                 return false;
-            const bool isl = !store_.read(walkRouter, routerPort + " isl1").empty() &&
-                             !store_.read(walkRouter, routerPort + " isl2").empty();
+            const bool isl = !store_.read(walkRouter, keys::isl(routerPort, 1)).empty() &&
+                             !store_.read(walkRouter, keys::isl(routerPort, 2)).empty();
             // When source and destination hang on the same device, the router
             // may answer for the destination only if the source reaches it in
             // the destination's VLAN with a plain interface, or across a trunk
@@ -335,7 +334,7 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
         if (owner.empty())
             continue;
         const std::string next = text::left(owner, 3);
-        std::string link = store_.read(next, owner + " to");
+        std::string link = store_.read(next, keys::cable(owner));
         if (link.empty())
             continue;
         link = ltodelf(link);
@@ -346,9 +345,9 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
         } else if (text::left(link, 3) != router) {
             return Verdict::Fail;  // the next hop is not cabled to this router
         }
-        if (denies(store_.read(text::left(link, 3), link + " out")))
+        if (denies(store_.read(text::left(link, 3), keys::accessOut(link))))
             return Verdict::Fail;
-        if (denies(store_.read(next, owner + " in")))
+        if (denies(store_.read(next, keys::accessIn(owner))))
             return Verdict::Fail;
         if (findipOnce(next))
             return Verdict::Reach;

@@ -4,6 +4,7 @@
 #include "packet/switch_ports.hpp"
 #include "routing/address.hpp"
 #include "routing/interface_slots.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -15,14 +16,14 @@ namespace {
 // part is empty.
 bool endAddressIs(const ConfigStore& store, std::string_view end, std::string_view destination) {
     const std::string device = text::left(end, 3);
-    return addressOf(store.read(device, std::string(end) + " ip", "1")) == destination ||
-           addressOf(store.read(device, device + " ip", "1")) == destination;
+    return addressOf(store.read(device, keys::address(end), "1")) == destination ||
+           addressOf(store.read(device, keys::address(device), "1")) == destination;
 }
 
 }  // namespace
 
 bool wk(const ConfigStore& store, std::string_view router, std::string_view port) {
-    return store.read(router, std::string(port) + "-shutdown") == "up";
+    return store.read(router, keys::shutdown(port)) == "up";
 }
 
 bool ipcomp(const ConfigStore& store, std::string_view value, std::string_view destination,
@@ -46,37 +47,29 @@ bool ipcomp(const ConfigStore& store, std::string_view value, std::string_view d
 
     const std::string& destVlan = side.destVlan;
     const bool near = farSide.vlan == destVlan || farSide.isTrunk();
-    for (int n = 1; n <= 8; ++n) {
-        const std::string pKey = switchPort(farDev, n);
-        const std::string p = ltodelf(store.read(farDev, pKey + " to"));
-        if (p.empty())
-            continue;
-        const std::string pDev = text::left(p, 3);
-        const PortVlan pSide = vlanOf(store, farDev, pKey);
-        const PortVlan ppSide = vlanOf(store, pDev, p);
-        if ((farSide.vlan == pSide.vlan || farSide.isTrunk()) &&
+    for (const SwitchLink& first : cabledPorts(store, farDev)) {
+        const std::string& p = first.far;
+        const std::string pDev = first.farDevice();
+        const LinkVlans pLink = linkVlans(store, first);
+        if ((farSide.vlan == pLink.near.vlan || farSide.isTrunk()) &&
             endAddressIs(store, p, destination))
             return true;
         // One switch further, the destination must lie in its VLAN on the
         // router's side (or that side is a trunk), and both links must carry it.
         if (text::startsWith(pDev, "P") || !near)
             continue;
-        const bool pLinkInVlan = pSide.vlan == destVlan && ppSide.vlan == destVlan;
-        const bool pLinkTrunk = pSide.isTrunk() && ppSide.isTrunk();
-        for (int m = 1; m <= 8; ++m) {
-            const std::string qKey = switchPort(pDev, m);
-            const std::string q = ltodelf(store.read(pDev, qKey + " to"));
-            if (q.empty())
-                continue;
+        const bool pLinkInVlan = pLink.inVlan(destVlan);
+        const bool pLinkTrunk = pLink.trunked();
+        for (const SwitchLink& second : cabledPorts(store, pDev)) {
+            const std::string& q = second.far;
             if ((pLinkInVlan || pLinkTrunk) && endAddressIs(store, q, destination))
                 return true;
             // Otherwise a host with the destination address cabled to the
             // device there, when each link is in the VLAN or a trunk.
-            const std::string qDev = text::left(q, 3);
-            const PortVlan qSide = vlanOf(store, pDev, qKey);
-            const PortVlan qqSide = vlanOf(store, qDev, q);
-            const bool qLinkInVlan = qSide.vlan == destVlan && qqSide.vlan == destVlan;
-            const bool qLinkTrunk = qSide.isTrunk() && qqSide.isTrunk();
+            const std::string qDev = second.farDevice();
+            const LinkVlans qLink = linkVlans(store, second);
+            const bool qLinkInVlan = qLink.inVlan(destVlan);
+            const bool qLinkTrunk = qLink.trunked();
             const bool links = (pLinkInVlan && qLinkInVlan) || (pLinkTrunk && qLinkTrunk) ||
                                (pLinkInVlan && qLinkTrunk) || (qLinkInVlan && pLinkTrunk);
             if (links && pccompip(store, destination, qDev))
@@ -92,7 +85,7 @@ bool findip(const ConfigStore& store, std::string_view router, std::string_view 
         if (!wk(store, router, slot.port))
             continue;
         const std::string value =
-            store.read(router, std::string(router) + std::string(slot.name) + " ip");
+            store.read(router, keys::address(std::string(router) + std::string(slot.name)));
         if (ipcomp(store, value, destination, side))
             return true;
     }
@@ -103,8 +96,8 @@ bool pccompip(const ConfigStore& store, std::string_view destination, std::strin
     const std::string target = text::left(device, 3);
     for (char letter = 'A'; letter <= 'H'; ++letter) {
         const std::string host = std::string("PC") + letter;
-        const std::string link = store.read(host, host + " to");
-        if (!link.empty() && addressOf(store.read(host, host + " ip")) == destination &&
+        const std::string link = store.read(host, keys::cable(host));
+        if (!link.empty() && addressOf(store.read(host, keys::address(host))) == destination &&
             text::left(link, 3) == target)
             return true;
     }

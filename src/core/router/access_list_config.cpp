@@ -2,15 +2,17 @@
 
 #include <array>
 
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw::router_access_lists {
 
 namespace {
 
-// "in" anywhere in the line binds inbound, otherwise outbound.
-std::string direction(const std::string& line) {
-    return text::contains(line, "in") ? " in" : " out";
+// The access-group key of a port: "in" anywhere in the line binds inbound,
+// otherwise outbound.
+std::string bindingKey(const std::string& portId, const std::string& line) {
+    return text::contains(line, "in") ? keys::accessIn(portId) : keys::accessOut(portId);
 }
 
 constexpr std::array<std::string_view, 8> kBindings = {
@@ -43,14 +45,14 @@ std::string collectEntry(IntoContext& c, const std::string& line) {
 std::string bindList(IntoContext& c, const std::string& line) {
     // The number typed after "ip access-group" is not used: what was collected
     // since the last binding is bound, under the last accepted list number.
-    c.store.write(c.device, c.device + c.globals.currentPort + direction(line),
+    c.store.write(c.device, bindingKey(c.device + c.globals.currentPort, line),
                   c.router.aclNumber + "@" + c.router.aclBuffer);
     c.router.aclBuffer.clear();
     return defaultReply(line);
 }
 
 std::string unbindList(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, c.device + c.globals.currentPort + direction(line), "");
+    c.store.write(c.device, bindingKey(c.device + c.globals.currentPort, line), "");
     return defaultReply(line);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "routing/address.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw::router_interfaces {
@@ -20,9 +21,9 @@ std::string interfaceName(std::string_view slot) {
     return std::string(1, text::at(slot, 0)) + "0/" + text::mid(slot, 1);
 }
 
-// The key of the current port's slot: ROA + f0 + suffix.
-std::string portKey(const IntoContext& c, std::string_view suffix) {
-    return c.device + c.globals.currentPort + std::string(suffix);
+// The PortId of the current port: ROA + f0.
+std::string currentPortId(const IntoContext& c) {
+    return c.device + c.globals.currentPort;
 }
 
 // The line up to and including its first "g", the end of "config" in a
@@ -51,7 +52,7 @@ bool ipip(IntoContext& c, const std::string& address, std::string_view target) {
             continue;
         // An empty slot reads "1", whose network is empty.
         const std::string stored =
-            c.store.read(c.device, c.device + std::string(slot) + " ip", "1");
+            c.store.read(c.device, keys::address(c.device + std::string(slot)), "1");
         if (netid(stored) == network) {
             c.console.addLine("% " + address + " overlaps with " + interfaceName(slot));
             c.console.addLine("");
@@ -82,18 +83,18 @@ std::string enterInterface(IntoContext& c, const std::string& line) {
 }
 
 std::string shutdownPort(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, c.globals.currentPort + "-shutdown", "down");
+    c.store.write(c.device, keys::shutdown(c.globals.currentPort), "down");
     return defaultReply(line);
 }
 
 std::string noShutdown(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, c.globals.currentPort + "-shutdown", "up");
+    c.store.write(c.device, keys::shutdown(c.globals.currentPort), "up");
     return defaultReply(line);
 }
 
 std::string clockRate(IntoContext& c, const std::string& line) {
     // The rate itself plays no part in the simulation.
-    c.store.write(c.device, c.globals.currentPort + " clock", "yes");
+    c.store.write(c.device, keys::clockRate(c.globals.currentPort), "yes");
     return defaultReply(line);
 }
 
@@ -102,9 +103,9 @@ std::string subinterface1Address(IntoContext& c, const std::string& line) {
     // both: the other one goes first, even when the new address is refused.
     ConfigStore::Batch batch(c.store);
     const std::string address = addressAfterSecondBlank(line);
-    c.store.deleteKey(c.device, portKey(c, " ip"));
+    c.store.deleteKey(c.device, keys::address(currentPortId(c)));
     if (ipip(c, address, c.globals.currentPort + "a"))
-        c.store.write(c.device, portKey(c, "a ip"), address);
+        c.store.write(c.device, keys::subinterface1Address(currentPortId(c)), address);
     return defaultReply(line);
 }
 
@@ -115,42 +116,42 @@ std::string secondAddress(IntoContext& c, const std::string& line) {
     if (second != text::npos)
         address = second == 0 ? std::string() : text::left(address, second - 1);
     if (ipip(c, address, c.globals.currentPort + "b"))
-        c.store.write(c.device, portKey(c, "b ip"), address);
+        c.store.write(c.device, keys::subinterface2Address(currentPortId(c)), address);
     return defaultReply(line);
 }
 
 std::string isl1(IntoContext& c, const std::string& line) {
     // The tag is the line's last character only.
-    c.store.write(c.device, portKey(c, " isl1"), text::right(line, 1));
+    c.store.write(c.device, keys::isl(currentPortId(c), 1), text::right(line, 1));
     return defaultReply(line);
 }
 
 std::string isl2(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, portKey(c, " isl2"), text::right(line, 1));
+    c.store.write(c.device, keys::isl(currentPortId(c), 2), text::right(line, 1));
     return defaultReply(line);
 }
 
 std::string noSubinterface1Address(IntoContext& c, const std::string& line) {
-    c.store.deleteKey(c.device, portKey(c, "a ip"));
+    c.store.deleteKey(c.device, keys::subinterface1Address(currentPortId(c)));
     return defaultReply(line);
 }
 
 std::string noSecondAddress(IntoContext& c, const std::string& line) {
-    c.store.deleteKey(c.device, portKey(c, "b ip"));
+    c.store.deleteKey(c.device, keys::subinterface2Address(currentPortId(c)));
     return defaultReply(line);
 }
 
 std::string noInterfaceAddress(IntoContext& c, const std::string& line) {
-    c.store.deleteKey(c.device, portKey(c, " ip"));
+    c.store.deleteKey(c.device, keys::address(currentPortId(c)));
     return defaultReply(line);
 }
 
 std::string interfaceAddress(IntoContext& c, const std::string& line) {
     ConfigStore::Batch batch(c.store);
     const std::string address = addressAfterSecondBlank(line);
-    c.store.deleteKey(c.device, portKey(c, "a ip"));
+    c.store.deleteKey(c.device, keys::subinterface1Address(currentPortId(c)));
     if (ipip(c, address, c.globals.currentPort))
-        c.store.write(c.device, portKey(c, " ip"), address);
+        c.store.write(c.device, keys::address(currentPortId(c)), address);
     return defaultReply(line);
 }
 

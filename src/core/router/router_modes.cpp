@@ -1,6 +1,7 @@
 #include "router/router_modes.hpp"
 
 #include "router/secret_hash.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw::router_modes {
@@ -148,17 +149,17 @@ std::string lineVty(IntoContext& c, const std::string&) {
 }
 
 std::string lineLogin(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, c.globals.currentPort + "-login", "login");
+    c.store.write(c.device, keys::lineLogin(c.globals.currentPort), "login");
     return defaultReply(line);
 }
 
 std::string lineNoLogin(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, c.globals.currentPort + "-login", "");
+    c.store.write(c.device, keys::lineLogin(c.globals.currentPort), "");
     return defaultReply(line);
 }
 
 std::string linePassword(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, c.globals.currentPort + "-passwd", text::after(line, " "));
+    c.store.write(c.device, keys::linePassword(c.globals.currentPort), text::after(line, " "));
     return defaultReply(line);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "router/secret_hash.hpp"
+#include "store/key_schema.hpp"
 #include "templates/running_config_template.hpp"
 #include "text/slice.hpp"
 
@@ -40,20 +41,20 @@ std::string secretLine(const std::string& secret) {
 void renderPort(std::vector<std::string>& lines, const ConfigStore& store,
                 const std::string& device, const PortLines& p) {
     const std::string id = device + std::string(p.port);
-    auto read = [&](std::string_view rest) { return store.read(device, id + std::string(rest)); };
+    auto read = [&](const std::string& key) { return store.read(device, key); };
 
-    std::string v1 = read(" isl1");
+    std::string v1 = read(keys::isl(id, 1));
     if (!v1.empty())
         v1 = " isl " + v1;
-    std::string t = "ip address: " + read(" ip");
+    std::string t = "ip address: " + read(keys::address(id));
     if (t.size() < kShortest)
-        t = std::string(p.label1) + read("a ip") + v1;
+        t = std::string(p.label1) + read(keys::subinterface1Address(id)) + v1;
     if (t.size() < kShortest)
         t = "! ";
     lines[p.ip] = t;
 
     // Beside a primary address the "b" slot is the secondary address, which has no VLAN tag.
-    std::string v2 = read(" isl2");
+    std::string v2 = read(keys::isl(id, 2));
     if (!v2.empty())
         v2 = " isl " + v2;
     std::string u;
@@ -63,18 +64,19 @@ void renderPort(std::vector<std::string>& lines, const ConfigStore& store,
     } else {
         u = std::string(p.label2);
     }
-    u += read("b ip");
+    u += read(keys::subinterface2Address(id));
     if (u.size() < kShortest)
         u = "! ";
     lines[p.second] = u + v2;
 
     for (const auto& [direction, index] : {std::pair{" in", p.in}, std::pair{" out", p.out}}) {
-        const std::string bound = read(direction);
+        const std::string bound =
+            read(direction == std::string_view(" in") ? keys::accessIn(id) : keys::accessOut(id));
         if (!bound.empty())
             lines[index] = "access-list " + text::before(bound, "@") + direction;
     }
 
-    const bool enabled = store.read(device, std::string(p.port) + "-shutdown") == "up";
+    const bool enabled = store.read(device, keys::shutdown(p.port)) == "up";
     lines[p.shut] = enabled ? "!" : "shutdown";
 }
 

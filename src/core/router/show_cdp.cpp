@@ -1,4 +1,5 @@
 #include "router/show_listings.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -46,7 +47,7 @@ ShowLines shcdp(const ConfigStore& store, std::string_view router) {
         {"f0", "f0/0"}, {"f1", "f0/1"}, {"s0", "s0/0"}, {"s1", "s0/1"}};
     for (const auto& [port, localName] : kPorts) {
         const std::string cable =
-            store.read(router, std::string(router) + std::string(port) + " to");
+            store.read(router, keys::cable(std::string(router) + std::string(port)));
         if (cable.empty())
             continue;
         for (auto& line : discdp(store, cable, localName)) lines.push_back(std::move(line));

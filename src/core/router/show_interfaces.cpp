@@ -1,6 +1,7 @@
 #include <span>
 
 #include "router/show_listings.hpp"
+#include "store/key_schema.hpp"
 #include "templates/interface_bodies.hpp"
 
 namespace pw {
@@ -19,13 +20,13 @@ ShowLines showInterface(const ConfigStore& store, std::string_view router,
                         const InterfaceListing& listing) {
     const std::string portId = std::string(router) + std::string(listing.port);
     // The line protocol follows the cable alone; a shut port keeps it up.
-    const std::string protocol = store.read(router, portId + " to").empty() ? "down" : "up";
+    const std::string protocol = store.read(router, keys::cable(portId)).empty() ? "down" : "up";
     ShowLines lines;
     lines.push_back(std::string(listing.stateLead) +
-                    store.read(router, std::string(listing.port) + "-shutdown") +
-                    "   line protocol is " + protocol);
+                    store.read(router, keys::shutdown(listing.port)) + "   line protocol is " +
+                    protocol);
     lines.emplace_back(listing.hardware);
-    lines.push_back("Internet address is " + store.read(router, portId + " ip"));
+    lines.push_back("Internet address is " + store.read(router, keys::address(portId)));
     for (const std::string_view bodyLine : listing.body()) lines.emplace_back(bodyLine);
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "packet/owner_lookup.hpp"
 #include "router/show_listings.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -12,7 +13,7 @@ ShowLines shiprou(const ConfigStore& store, std::string_view router) {
     // The label stands even when the port has no address.
     for (const auto& [port, label] : kPorts)
         lines.push_back(id + std::string(label) +
-                        store.read(router, id + std::string(port) + " ip"));
+                        store.read(router, keys::address(id + std::string(port))));
 
     lines.emplace_back("静态路由：");
     lines.push_back(store.read(router, "ip route"));  // one line, bars and all

@@ -7,6 +7,8 @@
 #include "routing/address.hpp"
 #include "routing/interface_slots.hpp"
 #include "routing/route_table.hpp"
+#include "routing/switch_links.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 #include "topology/devices.hpp"
 
@@ -24,10 +26,6 @@ bool runsRouting(const ConfigStore& store, const std::string& router) {
 std::string secondWord(std::string_view s) {
     const std::string rest = text::after(s, " ");
     return rest.substr(0, rest.find(' '));
-}
-
-std::string switchPortKey(std::string_view device, int n) {
-    return std::string(device) + "f" + std::to_string(n);
 }
 
 // One tick's propagation. The tables are kept here while the tick runs and
@@ -60,9 +58,10 @@ class Propagation {
         RouteTable table = RouteTable::parse(routes_[r].value_or(""));
         OwnInterfaces own;
         for (std::size_t i = 0; i < kInterfaceSlots.size(); ++i)
-            own[i] = store_.read(router, router + std::string(kInterfaceSlots[i].name) + " ip");
+            own[i] =
+                store_.read(router, keys::address(router + std::string(kInterfaceSlots[i].name)));
         for (auto port : kRouterPhysicalPorts) {
-            const std::string cable = store_.read(router, router + std::string(port) + " to");
+            const std::string cable = store_.read(router, keys::cable(router + std::string(port)));
             if (!cable.empty())
                 readip(table, cable, own);
         }
@@ -87,7 +86,7 @@ class Propagation {
         // A neighbour port without an address gives no next hop: nothing is
         // learned over this cable. An empty value counts as no address too,
         // rather than teaching routes with an empty next hop.
-        const std::string nextHop = addressOf(store_.read(neighbour, port + " ip"));
+        const std::string nextHop = addressOf(store_.read(neighbour, keys::address(port)));
         if (nextHop.empty())
             return;
         // The neighbour's table as it stands; it does not change during this
@@ -102,8 +101,8 @@ class Propagation {
         }
         for (const auto& slot : kInterfaceSlots) {
             const std::string v =
-                store_.read(neighbour, neighbour + std::string(slot.name) + " ip");
-            if (!v.empty() && store_.read(neighbour, std::string(slot.port) + "-shutdown") == "up")
+                store_.read(neighbour, keys::address(neighbour + std::string(slot.name)));
+            if (!v.empty() && store_.read(neighbour, keys::shutdown(slot.port)) == "up")
                 table.directadd(v, own, nextHop);
         }
     }
@@ -126,23 +125,14 @@ class Propagation {
 std::string findro(const ConfigStore& store, std::string_view switchPort) {
     const std::string sw = text::left(switchPort, 3);
     const std::string asking = ltodelf(switchPort);
-    for (int n = 1; n <= 8; ++n) {
-        const std::string port = switchPortKey(sw, n);
-        std::string t = store.read(sw, port + " to");
-        if (t.empty())
-            continue;
-        t = ltodelf(t);
-        if (text::startsWith(t, "P") || port == asking)
+    for (const SwitchLink& link : cabledPorts(store, sw)) {
+        std::string t = link.far;
+        if (text::startsWith(t, "P") || link.port == asking)
             continue;
         if (text::startsWith(t, "S")) {
-            const std::string second = text::left(t, 3);
-            for (int m = 1; m <= 8; ++m) {
-                const std::string far = switchPortKey(second, m);
-                std::string u = store.read(second, far + " to");
-                if (u.empty())
-                    continue;
-                u = ltodelf(u);
-                if (text::startsWith(u, "P") || text::startsWith(u, "S") || far == t)
+            for (const SwitchLink& further : cabledPorts(store, link.farDevice())) {
+                const std::string& u = further.far;
+                if (text::startsWith(u, "P") || text::startsWith(u, "S") || further.port == t)
                     continue;
                 if (text::startsWith(u, "R")) {
                     t = u;

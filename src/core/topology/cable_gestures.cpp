@@ -1,5 +1,6 @@
 #include "topology/cable_gestures.hpp"
 
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 #include "topology/links.hpp"
 
@@ -31,8 +32,8 @@ void portClick(TopologyContext& ctx, std::string_view imageId) {
     if (!host)
         ctx.canvas.setVisible(*index, false);
     const Point anchor = anchorOf(ctx.canvas.at(*index));
-    ctx.store.write(device, clicked + "x", std::to_string(anchor.x));
-    ctx.store.write(device, clicked + "y", std::to_string(anchor.y));
+    ctx.store.write(device, keys::anchorX(clicked), std::to_string(anchor.x));
+    ctx.store.write(device, keys::anchorY(clicked), std::to_string(anchor.y));
 
     std::string& pending = ctx.gesture.pendingPort;
     // A cable never starts at a host: the click has only refreshed its AnchorPoint.

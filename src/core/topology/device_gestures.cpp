@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/key_schema.hpp"
 #include "topology/links.hpp"
 
 namespace pw {
@@ -64,8 +65,8 @@ void DeviceGestures::writeAnchorPoints(std::string_view deviceId) {
     const Control& image = ctx_.canvas.at(ctx_.canvas.indexOf(deviceId).value_or(0));
     const std::string id(deviceId);
     auto write = [&](const std::string& port, int x, int y) {
-        ctx_.store.write(id, id + port + "x", std::to_string(x));
-        ctx_.store.write(id, id + port + "y", std::to_string(y));
+        ctx_.store.write(id, keys::anchorX(id + port), std::to_string(x));
+        ctx_.store.write(id, keys::anchorY(id + port), std::to_string(y));
     };
     const int l = image.left;
     const int t = image.top;

@@ -1,5 +1,6 @@
 #include "topology/ip_overview.hpp"
 
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -21,18 +22,18 @@ std::vector<std::string> overviewLines(const ConfigStore& store, const Canvas& c
     };
     for (auto host : kHostIds) {
         const std::string id(host);
-        addAddress(id, id + " ip", id + ": ");
+        addAddress(id, keys::address(id), id + ": ");
     }
     for (auto sw : kSwitchIds) {
         const std::string id(sw);
-        addAddress(id, id + " ip", id + ": ");
+        addAddress(id, keys::address(id), id + ": ");
     }
     static const std::pair<const char*, const char*> kRouterPorts[] = {
         {"f0", " f0/0: "}, {"f1", " f0/1: "}, {"s0", " s0/0: "}, {"s1", " s0/1: "}};
     for (auto router : kRouterIds) {
         const std::string id(router);
         for (const auto& [port, label] : kRouterPorts)
-            addAddress(id, id + port + " ip", id + label);
+            addAddress(id, keys::address(id + port), id + label);
     }
     // RIP is listed for every router, on the canvas or not.
     for (auto router : kRouterIds) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 #include "topology/links.hpp"
 
@@ -26,8 +27,8 @@ std::vector<std::string> drawingOrder() {
 
 std::optional<Point> anchorPoint(const ConfigStore& store, const std::string& port) {
     const std::string device = deviceOf(port);
-    const auto x = text::parseInt(store.read(device, port + "x"));
-    const auto y = text::parseInt(store.read(device, port + "y"));
+    const auto x = text::parseInt(store.read(device, keys::anchorX(port)));
+    const auto y = text::parseInt(store.read(device, keys::anchorY(port)));
     if (!x || !y)
         return std::nullopt;
     return Point{static_cast<int>(*x), static_cast<int>(*y)};

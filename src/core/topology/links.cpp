@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -66,7 +67,7 @@ std::optional<std::string> portImageOf(std::string_view far) {
 }  // namespace
 
 std::string linkKey(std::string_view portId) {
-    return std::string(portId) + " to";
+    return keys::cable(portId);
 }
 
 void otherjk(TopologyContext& ctx, std::string_view far) {
