@@ -170,7 +170,7 @@ TEST_F(ConsolesTest, SwitchBreakClearsHostnameAndEnablePasswords) {
 }
 
 TEST_F(ConsolesTest, OpeningDevicesSwapsTranscriptsAndTheHostBanner) {
-    fixture.shell->state().transcripts["ROB"] = "R2#";
+    fixture.shell->consoles().transcripts()["ROB"] = "R2#";
     fixture.shell->doubleClickDevice("ROB");
     EXPECT_EQ(consoles().router().textBox().text(), "R2#");
     EXPECT_EQ(consoles().globals().currentRouter, "ROB");

@@ -34,8 +34,8 @@ TEST(IpOverview, ListsShownDevicesInTheFixedOrder) {
     s.write("ROB", "ip route",
             "10.0.0.0 255.0.0.0 192.168.2.1|20.0.0.0 255.0.0.0 192.168.2.1|tail");
     s.write("ROE", "ip route", "30.0.0.0 255.0.0.0 1.1.1.1|");  // hidden router: not listed
-    f.shell->state().srcVlan = "10";
-    f.shell->state().destVlan = "20";
+    f.shell->consoles().lastWalk().src = "10";
+    f.shell->consoles().lastWalk().dest = "20";
     const std::vector<std::string> expected = {
         "PCA: 10.1.1.2 255.255.255.0",
         "PCB: 10.1.1.3 255.255.255.0",

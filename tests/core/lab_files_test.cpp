@@ -48,7 +48,7 @@ TEST_F(LabFilesTest, SaveAndLoadBringBackTheLab) {
     clock.advanceBy(50);
     EXPECT_TRUE(shell->links().empty());
 
-    shell->state().transcripts["ROA"] = "R1#show run";
+    shell->consoles().transcripts()["ROA"] = "R1#show run";
     load("lab one");
     EXPECT_EQ(shell->caption(), folder.path() + "lab one");
     EXPECT_EQ(shell->state().labName, "lab one");
@@ -57,7 +57,7 @@ TEST_F(LabFilesTest, SaveAndLoadBringBackTheLab) {
     EXPECT_EQ(c("PCA").left, 612);
     EXPECT_EQ(c("TFTP").left, 612);
     EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
-    EXPECT_EQ(shell->state().transcripts["ROA"], "router>");
+    EXPECT_EQ(shell->consoles().transcripts()["ROA"], "router>");
     clock.advanceBy(50);
     EXPECT_EQ(shell->links().size(), 1u);
     EXPECT_TRUE(dialogs.messages.empty());

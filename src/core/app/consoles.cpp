@@ -8,10 +8,7 @@
 namespace pw {
 
 Consoles::Consoles(ConsoleServices services)
-    : ConsoleSession(SessionServices{services.store,
-                                     services.timers,
-                                     services.state.transcripts,
-                                     {services.state.srcVlan, services.state.destVlan}}),
+    : ConsoleSession(SessionServices{services.store, services.timers}),
       canvasRedraw_(std::move(services.canvasRedraw)),
       router_(std::make_unique<RouterConsole>(*this)),
       switch_(std::make_unique<SwitchConsole>(*this)),

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/shell_state.hpp"
 #include "console/console_session.hpp"
 
 namespace pw {
@@ -20,7 +19,6 @@ class HostConsole;
 struct ConsoleServices {
     ConfigStore& store;
     TimerFactory& timers;
-    ShellState& state;
     std::function<void()> canvasRedraw;
 };
 

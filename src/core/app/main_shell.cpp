@@ -42,7 +42,7 @@ void MainShell::start() {
         [this](const std::string& reason) { reportStoreWriteError(reason); });
     gestures_ = std::make_unique<DeviceGestures>(topologyContext());
     consoles_ = std::make_unique<Consoles>(
-        ConsoleServices{*store_, platform_.timers, state_, [this] { canvasRedraw(); }});
+        ConsoleServices{*store_, platform_.timers, [this] { canvasRedraw(); }});
     consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
     consoles_->setCaptionSink([this](std::string caption) { setCaption(std::move(caption)); });
 
@@ -52,6 +52,8 @@ void MainShell::start() {
     });
     routingTimer_ = platform_.timers.create("main.Timer2", 2000, [this] { onRoutingTick(); });
     titleTimer_ = platform_.timers.create("main.Timer3", 100000, [this] { onTitleTick(); });
+    consoles_->setRoutingTimer([this] { routingTimer_->stop(); },
+                               [this] { routingTimer_->start(); });
     routingTimer_->start();
     titleTimer_->start();
 
@@ -60,9 +62,10 @@ void MainShell::start() {
 }
 
 void MainShell::formShow() {
-    for (auto id : kRouterIds) state_.transcripts[std::string(id)] = "router>";
-    for (auto id : kSwitchIds) state_.transcripts[std::string(id)] = "switch>";
-    for (auto id : kHostIds) state_.transcripts[std::string(id)] = "";
+    Transcripts& transcripts = consoles_->transcripts();
+    for (auto id : kRouterIds) transcripts[std::string(id)] = "router>";
+    for (auto id : kSwitchIds) transcripts[std::string(id)] = "switch>";
+    for (auto id : kHostIds) transcripts[std::string(id)] = "";
 }
 
 void MainShell::choose(MenuItem item) {
@@ -131,7 +134,8 @@ void MainShell::drawLinks() {
 void MainShell::showOverview() {
     overview_.shown = true;
     overview_.clear();
-    for (const auto& line : overviewLines(*store_, canvas_, state_.srcVlan, state_.destVlan))
+    for (const auto& line :
+         overviewLines(*store_, canvas_, consoles_->lastWalk().src, consoles_->lastWalk().dest))
         overview_.addLine(line);
     if (view_)
         view_->textWindowChanged(overview_);

@@ -19,10 +19,6 @@ struct ShellState {
     std::string serverName;     // ServerName: the classroom server's host name
     std::string labName;        // LabName: the last loaded lab file, without folder
     HomeworkFlags homework;
-    std::string telnetTarget = "1";
-    std::string srcVlan;  // VLANs of the last path walk's source and destination
-    std::string destVlan;
-    std::map<std::string, std::string> transcripts;  // saved console text per DeviceId
 };
 
 }  // namespace pw

@@ -49,6 +49,16 @@ void ConsoleSession::activated(ConsoleKind kind) {
         window(kind).activated();
 }
 
+ConsoleSession::RoutingPause::RoutingPause(ConsoleSession& session) : session_(session) {
+    if (session_.stopRouting_)
+        session_.stopRouting_();
+}
+
+ConsoleSession::RoutingPause::~RoutingPause() {
+    if (session_.startRouting_)
+        session_.startRouting_();
+}
+
 void ConsoleSession::commandExecuted() {
     if (commandObserver_)
         commandObserver_();

@@ -1,9 +1,9 @@
 #pragma once
 // What every console works with, whatever device it talks to: the store, the
-// timers, the windows around it, the Transcripts, the editor state and the
-// interpreters' shared values, the last walk's VLANs and the main caption.
-// The consoles hold this, not the shell behind it, so a new console kind
-// needs nothing from app/.
+// timers, the windows around it, the Transcripts, the editor state, the console
+// selection and the interpreters' shared values, the last walk's VLANs, the
+// main caption and a pause of the routing timer. The consoles hold this, not
+// the shell behind it, so a new console kind needs nothing from app/.
 
 #include <array>
 #include <functional>
@@ -23,17 +23,16 @@ class ConsoleWindow;
 // The saved console text of every device, by DeviceId.
 using Transcripts = std::map<std::string, std::string>;
 
-// The VLANs of the last path walk's source and destination (the IP overview shows them).
+// The VLANs of the last path walk's source and destination (the IP overview
+// shows them; empty before any ping).
 struct WalkVlans {
-    std::string& src;
-    std::string& dest;
+    std::string src;
+    std::string dest;
 };
 
 struct SessionServices {
     ConfigStore& store;
     TimerFactory& timers;
-    Transcripts& transcripts;
-    WalkVlans lastWalk;
 };
 
 class ConsoleSession {
@@ -45,10 +44,37 @@ class ConsoleSession {
 
     ConfigStore& store() { return services_.store; }
     TimerFactory& timers() { return services_.timers; }
-    Transcripts& transcripts() { return services_.transcripts; }
-    WalkVlans& lastWalk() { return services_.lastWalk; }
+    Transcripts& transcripts() { return transcripts_; }
+    const Transcripts& transcripts() const { return transcripts_; }
+    WalkVlans& lastWalk() { return lastWalk_; }
+    const WalkVlans& lastWalk() const { return lastWalk_; }
+    // All the shared console state, and each part of it by meaning.
     ConsoleGlobals& globals() { return globals_; }
     const ConsoleGlobals& globals() const { return globals_; }
+    EditorState& editor() { return globals_; }
+    const ConsoleSelection& selection() const { return globals_; }
+    ConsoleSelection& selection() { return globals_; }
+    InterpreterShared& shared() { return globals_; }
+    const InterpreterShared& shared() const { return globals_; }
+
+    // The routing timer's pause: a ping that must not see the tables change
+    // under it holds a RoutingPause; the timer runs again when it ends.
+    class RoutingPause {
+      public:
+        explicit RoutingPause(ConsoleSession& session);
+        ~RoutingPause();
+        RoutingPause(const RoutingPause&) = delete;
+        RoutingPause& operator=(const RoutingPause&) = delete;
+
+      private:
+        ConsoleSession& session_;
+    };
+    [[nodiscard]] RoutingPause pauseRouting() { return RoutingPause(*this); }
+    // How the routing timer is stopped and started again (the main shell owns it).
+    void setRoutingTimer(std::function<void()> stop, std::function<void()> start) {
+        stopRouting_ = std::move(stop);
+        startRouting_ = std::move(start);
+    }
 
     // Every console window registers itself when it is built; there is one of each kind.
     void registerWindow(ConsoleWindow& window);
@@ -78,6 +104,10 @@ class ConsoleSession {
   private:
     SessionServices services_;
     ConsoleGlobals globals_;
+    Transcripts transcripts_;
+    WalkVlans lastWalk_;
+    std::function<void()> stopRouting_;
+    std::function<void()> startRouting_;
     std::array<ConsoleWindow*, 3> windows_{};
     std::unique_ptr<ConsoleWindowHost> windowHost_;
     std::function<void()> commandObserver_;

@@ -21,10 +21,10 @@ std::string_view markerOf(KeywordFamily family) {
 
 }  // namespace
 
-KeywordFamily activeFamily(const ConsoleGlobals& globals) {
-    if (globals.switchConsoleActive)
+KeywordFamily activeFamily(const ConsoleSelection& selection) {
+    if (selection.switchConsoleActive)
         return KeywordFamily::Switch;
-    if (globals.routerConsoleActive)
+    if (selection.routerConsoleActive)
         return KeywordFamily::Router;
     return KeywordFamily::Host;
 }

@@ -12,7 +12,7 @@ namespace pw {
 enum class KeywordFamily { Router, Switch, Host };
 
 // The family of the console activated last: switch, else router, else host.
-KeywordFamily activeFamily(const ConsoleGlobals& globals);
+KeywordFamily activeFamily(const ConsoleSelection& selection);
 
 // The search text (marker + word) is left in *searchText when given. A prefix
 // that no keyword begins with gives the empty keyword.

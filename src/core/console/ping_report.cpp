@@ -5,12 +5,12 @@
 
 namespace pw {
 
-PingSource pingSourceFor(const ConsoleGlobals& globals) {
-    if (globals.routerConsoleActive)
-        return {PingSourceKind::Router, globals.currentRouter};
-    if (globals.switchConsoleActive)
-        return {PingSourceKind::Switch, globals.currentSwitch};
-    return {PingSourceKind::Host, globals.currentHost};
+PingSource pingSourceFor(const ConsoleSelection& selection) {
+    if (selection.routerConsoleActive)
+        return {PingSourceKind::Router, selection.currentRouter};
+    if (selection.switchConsoleActive)
+        return {PingSourceKind::Switch, selection.currentSwitch};
+    return {PingSourceKind::Host, selection.currentHost};
 }
 
 std::vector<std::string> pingReport(std::string_view target, bool reachable) {
@@ -29,8 +29,8 @@ std::vector<std::string> pingReport(std::string_view target, bool reachable) {
 }
 
 void yesno(ConsoleSession& session, bool reachable) {
-    const ConsoleGlobals& g = session.globals();
-    const auto report = pingReport(g.pingTarget, reachable);
+    const ConsoleSelection& g = session.selection();
+    const auto report = pingReport(session.shared().pingTarget, reachable);
     auto addTo = [&session, &report](ConsoleKind kind) {
         if (!session.hasWindow(kind))
             return;
@@ -44,10 +44,10 @@ void yesno(ConsoleSession& session, bool reachable) {
 }
 
 bool consolePing(ConsoleSession& session) {
-    const ConsoleGlobals& g = session.globals();
     WalkVlans& walk = session.lastWalk();
     PingShared shared{.srcAddr = {}, .srcVlan = walk.src, .destVlan = walk.dest, .accessTrace = {}};
-    const bool reachable = pcping(session.store(), pingSourceFor(g), g.pingTarget, shared);
+    const bool reachable = pcping(session.store(), pingSourceFor(session.selection()),
+                                  session.shared().pingTarget, shared);
     walk.src = shared.srcVlan;
     walk.dest = shared.destVlan;
     if (shared.accessTrace)

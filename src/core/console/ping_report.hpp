@@ -17,7 +17,7 @@ class ConsoleSession;
 
 // The source the consoles choose: the router console when it was activated
 // last, else the switch console when it was, else the current host.
-PingSource pingSourceFor(const ConsoleGlobals& globals);
+PingSource pingSourceFor(const ConsoleSelection& selection);
 
 // The report's five lines and the empty line after them.
 std::vector<std::string> pingReport(std::string_view target, bool reachable);
