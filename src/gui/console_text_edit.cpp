@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "console/console_window.hpp"
@@ -99,6 +100,10 @@ ConsoleTextEdit::ConsoleTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A console wraps at the window edge, as a terminal does. Looking for a word
+    // boundary first makes laying out one long word cost its length squared,
+    // and the paragraph being typed is laid out again on every key.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     // Every change of the text puts the caret at the end.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { caretToEnd(); });
 }
@@ -121,6 +126,39 @@ void ConsoleTextEdit::write(std::string_view text) {
 void ConsoleTextEdit::caretToEnd() {
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
+}
+
+int ConsoleTextEdit::lineCount() const {
+    const int all = document()->blockCount();
+    return endsWithLineBreak() ? all - 1 : all;
+}
+
+std::string ConsoleTextEdit::line(int index) const {
+    if (index < 0 || index >= lineCount())
+        return {};
+    QString text = document()->findBlockByNumber(index).text();
+    // As the whole text reads it: a no-break space is a blank.
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return utf8(text);
+}
+
+bool ConsoleTextEdit::endsWithLineBreak() const {
+    // The last block's length counts its own end: 1 is an empty last line.
+    return document()->lastBlock().length() == 1;
+}
+
+void ConsoleTextEdit::setLastLine(std::string_view line) {
+    const int count = lineCount();
+    if (count == 0) {
+        setText(line);
+        return;
+    }
+    const QTextBlock last = document()->findBlockByNumber(count - 1);
+    QTextCursor cursor(document());
+    cursor.setPosition(last.position());
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    cursor.insertText(qs(line));
+    caretToEnd();
 }
 
 void ConsoleTextEdit::keyPressEvent(QKeyEvent* event) {

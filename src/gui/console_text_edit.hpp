@@ -31,6 +31,11 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     void setText(std::string_view text) override;
     void write(std::string_view text) override;
     void caretToEnd() override;
+    // Lines are the document's blocks: reading one converts that block alone.
+    int lineCount() const override;
+    std::string line(int index) const override;
+    bool endsWithLineBreak() const override;
+    void setLastLine(std::string_view line) override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "store/config_store.hpp"
 #include "test_support.hpp"
@@ -162,6 +163,60 @@ TEST(ConfigStoreWriteFailure, IsReportedOnceAndTheChangeReachesDiskLater) {
     files.failing = false;
     EXPECT_TRUE(store.write("ROA", "rip", "yes"));
     EXPECT_EQ(readFile(path), "[ROA]\nhostname:=R1\npassword:=cisco\nconfreg=0x2102\nrip=yes\n");
+}
+
+// Counts the rewrites of the store's file.
+class CountingFileSystem : public LocalFileSystem {
+  public:
+    IoResult replaceAtomically(const std::string& path, const std::string& content) override {
+        ++rewrites;
+        return LocalFileSystem::replaceAtomically(path, content);
+    }
+    int rewrites = 0;
+};
+
+TEST(ConfigStoreRewrites, OnlyARealChangeRewritesTheFile) {
+    TempFolder folder;
+    CountingFileSystem files;
+    const std::string path = folder.file("sim.ini");
+    ConfigStore store(files, path);
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        int rewrites;
+    };
+    const Case cases[] = {
+        {"a new key", [&] { return store.write("ROA", "hostname:", "R1"); }, 1},
+        {"the same value", [&] { return store.write("ROA", "hostname:", "R1"); }, 0},
+        {"the same value, key in other case", [&] { return store.write("roa", "HOSTNAME:", "R1"); },
+         0},
+        {"the same value after line breaks become blanks",
+         [&] {
+             store.write("ROA", "motd", "a b");
+             return store.write("ROA", "motd", "a\nb");
+         },
+         1},
+        {"another value", [&] { return store.write("ROA", "hostname:", "R2"); }, 1},
+        {"a value in other case", [&] { return store.write("ROA", "hostname:", "r2"); }, 1},
+        {"an empty value for an absent key", [&] { return store.write("ROA", "to", ""); }, 1},
+        {"an absent key deleted", [&] { return store.deleteKey("ROA", "nothing"); }, 0},
+        {"a key of an absent section deleted", [&] { return store.deleteKey("ROZ", "x"); }, 0},
+        {"an absent section erased", [&] { return store.eraseSection("ROZ"); }, 0},
+        {"a key deleted", [&] { return store.deleteKey("ROA", "to"); }, 1},
+        {"a batch of equal values",
+         [&] {
+             ConfigStore::Batch batch(store);
+             store.write("ROA", "hostname:", "r2");
+             return store.write("ROA", "motd", "a b");
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        const int before = files.rewrites;
+        EXPECT_TRUE(c.change()) << c.what;
+        EXPECT_EQ(files.rewrites - before, c.rewrites) << c.what;
+    }
+    EXPECT_EQ(readFile(path), "[ROA]\nhostname:=r2\nmotd=a b\n");
 }
 
 TEST(LocalFileSystem, ReplacingIsAtomicAndLeavesNoTemporaryFiles) {

@@ -69,15 +69,19 @@ class TextBox {
 
     // Line access as the consoles count lines: a final empty line is not
     // counted, so right after Enter the last counted line is the typed one.
-    int lineCount() const;
+    // Each box answers from its own index of lines: what a line costs depends
+    // on that line, never on how much text the box holds.
+    virtual int lineCount() const = 0;
     // Line `index` from 0; the empty text when there is no such line.
-    std::string line(int index) const;
-    std::string lastLine() const;
+    virtual std::string line(int index) const = 0;
+    std::string lastLine() const { return line(lineCount() - 1); }
+    // Whether the text is empty or ends with a line break.
+    virtual bool endsWithLineBreak() const = 0;
     // Appends `line` as a new line: after a text that ends with a line break
     // (or is empty) it is followed by a line break, otherwise preceded by one.
     void addLine(std::string_view line);
     // Replaces the last counted line (the whole text when nothing is counted).
-    void setLastLine(std::string_view line);
+    virtual void setLastLine(std::string_view line) = 0;
 };
 
 }  // namespace pw

@@ -24,7 +24,9 @@ bool ConfigStore::hasSection(std::string_view section) const {
 }
 
 bool ConfigStore::write(std::string_view section, std::string_view key, std::string_view value) {
-    doc_.set(section, key, value);
+    // Writing the value a key already holds changes nothing on disk.
+    if (!doc_.set(section, key, value))
+        return true;
     return changed();
 }
 

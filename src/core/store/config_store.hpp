@@ -27,6 +27,8 @@ class ConfigStore {
 
     // Each change reaches the disk before it returns; false (and the error
     // handler called) when it could not, the change then staying in memory.
+    // Writing the value a key already holds, or deleting an absent key or
+    // section, is no change: nothing is written.
     bool write(std::string_view section, std::string_view key, std::string_view value);
     bool deleteKey(std::string_view section, std::string_view key);
     bool eraseSection(std::string_view section);

@@ -118,7 +118,7 @@ const std::string* IniDocument::find(std::string_view section, std::string_view 
     return it == s->index.end() ? nullptr : &s->entries[it->second].value;
 }
 
-void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = findSection(section);
     if (s == nullptr) {
         sections_.push_back(Section{singleLine(section), {}, {}});
@@ -126,12 +126,17 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         s = &sections_.back();
     }
     const auto it = s->index.find(key);
+    std::string stored = singleLine(value);
     if (it != s->index.end()) {
-        s->entries[it->second].value = singleLine(value);
-        return;
+        std::string& current = s->entries[it->second].value;
+        if (current == stored)
+            return false;
+        current = std::move(stored);
+        return true;
     }
-    s->entries.push_back(Entry{singleLine(key), singleLine(value)});
+    s->entries.push_back(Entry{singleLine(key), std::move(stored)});
     s->index.emplace(s->entries.back().key, s->entries.size() - 1);
+    return true;
 }
 
 bool IniDocument::removeKey(std::string_view section, std::string_view key) {

@@ -31,7 +31,8 @@ class IniDocument {
     std::string serialize() const;
 
     const std::string* find(std::string_view section, std::string_view key) const;
-    void set(std::string_view section, std::string_view key, std::string_view value);
+    // Whether the document changed: setting the value a key already has does not.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
     bool removeKey(std::string_view section, std::string_view key);
     bool removeSection(std::string_view section);
     bool hasSection(std::string_view section) const;

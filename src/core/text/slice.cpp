@@ -1,8 +1,25 @@
 #include "text/slice.hpp"
 
+#include <string.h>
+
 #include <charconv>
 
 namespace pw::text {
+
+namespace {
+
+// The last occurrence of sub; a single character is searched for with the
+// vectorised library search, since a console asks for the last blank of a
+// line that may be very long on every key.
+std::size_t findLast(std::string_view s, std::string_view sub) {
+    if (sub.size() != 1 || s.empty())
+        return s.rfind(sub);
+    const void* found = ::memrchr(s.data(), sub.front(), s.size());
+    return found == nullptr ? npos
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - s.data());
+}
+
+}  // namespace
 
 bool contains(std::string_view s, std::string_view sub) {
     return s.find(sub) != npos;
@@ -33,12 +50,12 @@ std::string after(std::string_view s, std::string_view sub) {
 }
 
 std::string beforeLast(std::string_view s, std::string_view sub) {
-    const auto p = s.rfind(sub);
+    const auto p = findLast(s, sub);
     return p == npos ? std::string() : std::string(s.substr(0, p));
 }
 
 std::string afterLast(std::string_view s, std::string_view sub) {
-    const auto p = s.rfind(sub);
+    const auto p = findLast(s, sub);
     return p == npos ? std::string() : std::string(s.substr(p + sub.size()));
 }
 
