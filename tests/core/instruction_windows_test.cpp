@@ -1,9 +1,15 @@
 // The instruction windows and their texts: the menu items show the windows,
-// closing one redraws the canvas, and the texts carry their headings in order.
+// closing one redraws the canvas, the texts carry their headings in order, and
+// every command that an exercise's lab-script walk-through types stands in that
+// exercise's text, so the texts and the program cannot drift apart.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "templates/instruction_texts.hpp"
 #include "test_support.hpp"
@@ -207,6 +213,56 @@ TEST(InstructionWindows, MenuItemsShowTheirWindowsAndClosingRedrawsTheCanvas) {
         spy.repaints = spy.drawings = 0;
     }
     f.shell->setView(nullptr);
+}
+
+// The typed lines and keys of a lab script, and the lab files it loads.
+struct WalkThrough {
+    std::vector<std::string> typed;
+    std::vector<std::string> labs;
+};
+
+WalkThrough walkThroughOf(const std::filesystem::path& script) {
+    WalkThrough w;
+    std::ifstream in(script);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("line ") && line.size() > 5)
+            w.typed.push_back(line.substr(5));
+        else if (line.starts_with("type ") && line.size() > 5)
+            w.typed.push_back(line.substr(5));
+        else if (line.starts_with("key "))
+            w.typed.push_back(line.substr(4));
+        else if (line.starts_with("menu N3 labs/"))
+            w.labs.push_back(line.substr(13));
+    }
+    return w;
+}
+
+// The walk-through of exercise N is tests/lab/exerciseNN_*.lab.
+TEST(InstructionTexts, EveryCommandOfTheWalkThroughsStandsInItsExercise) {
+    const auto sections = exerciseSections();
+    ASSERT_EQ(sections.size(), kTitles.size());
+    const std::regex name(R"(exercise(\d\d)_.*\.lab)");
+    std::set<std::size_t> covered;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(PATHWICK_SOURCE_DIR) / "tests/lab")) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (!std::regex_match(file, m, name))
+            continue;
+        const std::size_t number = std::stoul(m[1]);
+        ASSERT_GE(number, 1u);
+        ASSERT_LE(number, sections.size()) << file;
+        covered.insert(number);
+        const std::string& section = sections[number - 1];
+        const WalkThrough w = walkThroughOf(entry.path());
+        for (const auto& typed : w.typed)
+            EXPECT_NE(section.find(typed), std::string::npos) << file << " types '" << typed << "'";
+        for (const auto& lab : w.labs)
+            EXPECT_NE(section.find("实验文件：" + lab), std::string::npos)
+                << file << " loads " << lab;
+    }
+    EXPECT_FALSE(covered.empty());
 }
 
 }  // namespace
