@@ -1,7 +1,8 @@
 // The instruction windows and their texts: the menu items show the windows,
 // closing one redraws the canvas, the texts carry their headings in order, and
 // every command that an exercise's lab-script walk-through types stands in that
-// exercise's text, so the texts and the program cannot drift apart.
+// exercise's text (and every command the command list's scripts type stands in
+// the list), so the texts and the program cannot drift apart.
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,9 @@ TEST(InstructionWindows, MenuItemsShowTheirWindowsAndClosingRedrawsTheCanvas) {
 
 // The typed lines and keys of a lab script, and the lab files it loads.
 struct WalkThrough {
-    std::vector<std::string> typed;
+    std::vector<std::string> typed;  // lines and keys
+    std::vector<std::string> lines;
+    std::vector<std::string> keys;
     std::vector<std::string> labs;
 };
 
@@ -226,14 +229,15 @@ WalkThrough walkThroughOf(const std::filesystem::path& script) {
     std::ifstream in(script);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.starts_with("line ") && line.size() > 5)
-            w.typed.push_back(line.substr(5));
-        else if (line.starts_with("type ") && line.size() > 5)
-            w.typed.push_back(line.substr(5));
-        else if (line.starts_with("key "))
-            w.typed.push_back(line.substr(4));
-        else if (line.starts_with("menu N3 labs/"))
+        if ((line.starts_with("line ") || line.starts_with("type ")) && line.size() > 5) {
+            w.lines.push_back(line.substr(5));
+            w.typed.push_back(w.lines.back());
+        } else if (line.starts_with("key ")) {
+            w.keys.push_back(line.substr(4));
+            w.typed.push_back(w.keys.back());
+        } else if (line.starts_with("menu N3 labs/")) {
             w.labs.push_back(line.substr(13));
+        }
     }
     return w;
 }
@@ -263,6 +267,27 @@ TEST(InstructionTexts, EveryCommandOfTheWalkThroughsStandsInItsExercise) {
                 << file << " loads " << lab;
     }
     EXPECT_FALSE(covered.empty());
+}
+
+// The command list's lab scripts (tests/lab/commands_*.lab) type its commands;
+// the keys they press are those of the usage notes.
+TEST(InstructionTexts, EveryCommandTheListScriptsTypeStandsInTheList) {
+    const std::string list(templates::commandListText());
+    const std::string usage(templates::usageText());
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(PATHWICK_SOURCE_DIR) / "tests/lab")) {
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with("commands_") || !file.ends_with(".lab"))
+            continue;
+        ++scripts;
+        const WalkThrough w = walkThroughOf(entry.path());
+        for (const auto& typed : w.lines)
+            EXPECT_NE(list.find(typed), std::string::npos) << file << " types '" << typed << "'";
+        for (const auto& key : w.keys)
+            EXPECT_NE(usage.find(key), std::string::npos) << file << " presses " << key;
+    }
+    EXPECT_GT(scripts, 0);
 }
 
 }  // namespace
