@@ -10,8 +10,8 @@ namespace {
 // N13 only opens its drop-down, so choosing it does nothing.
 const std::set<MenuItem>& availableItems() {
     using enum MenuItem;
-    static const std::set<MenuItem> items = {N1, N2, N3,  N4,  N5,  N6, N7,
-                                             N8, N9, PC1, N10, N12, N13};
+    static const std::set<MenuItem> items = {N1, N2,  N3,  N4,  N5,  N6,  N7,  N8,
+                                             N9, PC1, N10, N11, N19, N12, N13, N17};
     return items;
 }
 

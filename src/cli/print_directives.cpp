@@ -60,6 +60,10 @@ void printConsole(LabRunner& runner, const ScriptLine& line) {
 void printWindow(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 2, 2);
     const std::string& name = arg(line, 1);
+    if (const auto instructions = instructionWindowNamed(name)) {
+        runner.print("window " + name, windowLines(runner.shell().instructions(*instructions)));
+        return;
+    }
     if (name != "overview")
         throw ScriptError("there is no text window '" + name + "' in this version");
     runner.print("window " + name, windowLines(runner.shell().overview()));

@@ -8,9 +8,9 @@ namespace pw::cli {
 
 namespace {
 
-// The text windows of the classroom features, which this version does not carry yet.
+// The homework window, which this version does not carry yet.
 bool laterTextWindow(const std::string& name) {
-    return name == "homework" || name == "commands" || name == "exercises" || name == "usage";
+    return name == "homework";
 }
 
 void activate(LabRunner& runner, const ScriptLine& line) {
@@ -34,6 +34,13 @@ void close(LabRunner& runner, const ScriptLine& line) {
     const std::string& window = arg(line, 0);
     if (window == "overview") {
         runner.shell().closeOverview();
+        return;
+    }
+    if (const auto instructions = instructionWindowNamed(window)) {
+        // Closing a window that is not shown changes nothing, as its close box could not be
+        // pressed.
+        if (runner.shell().instructions(*instructions).shown)
+            runner.shell().closeInstructions(*instructions);
         return;
     }
     const auto kind = consoleNamed(window);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     pw::LocalFileSystem files;
     pw::gui::QtTimerFactory timers;
     pw::gui::QtDialogs dialogs;
+    dialogs.setLabFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/labs"));
     pw::MainShell shell(pw::Platform{files, timers, dialogs}, folder);
     shell.start();
 

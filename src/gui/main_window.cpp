@@ -9,6 +9,7 @@
 
 #include "canvas_widget.hpp"
 #include "console_windows.hpp"
+#include "instruction_window.hpp"
 #include "link_overlay.hpp"
 #include "main_menu.hpp"
 #include "outer_geometry.hpp"
@@ -39,6 +40,10 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
 
     overview_ = std::make_unique<OverviewWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
+    for (const auto& spec : instructionWindowSpecs()) {
+        instructions_[static_cast<std::size_t>(spec.which)] =
+            std::make_unique<InstructionWindowView>(shell_, spec.which);
+    }
 
     setWindowTitle(qs(shell_.caption()));
     shell_.canvas().setChangeHandler([this](int index) { controlChanged(index); });
@@ -78,8 +83,14 @@ void MainWindow::linksDrawn() {
 }
 
 void MainWindow::textWindowChanged(const TextWindow& window) {
-    if (&window == &shell_.overview())
+    if (&window == &shell_.overview()) {
         overview_->follow(window);
+        return;
+    }
+    for (auto& view : instructions_) {
+        if (&window == &shell_.instructions(view->which()))
+            view->follow(window);
+    }
 }
 
 void MainWindow::closeRequested() {

@@ -2,6 +2,7 @@
 // The main window: menu bar, canvas and status bar, a view of the MainShell.
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 #include "app/main_shell.hpp"
@@ -13,6 +14,7 @@ namespace pw::gui {
 class CanvasWidget;
 class OverviewWindow;
 class ConsoleWindows;
+class InstructionWindowView;
 
 class MainWindow : public QMainWindow, public ShellView {
     Q_OBJECT
@@ -25,6 +27,9 @@ class MainWindow : public QMainWindow, public ShellView {
     CanvasWidget& canvas() { return *canvas_; }
     OverviewWindow& overviewWindow() { return *overview_; }
     ConsoleWindows& consoleWindows() { return *consoles_; }
+    InstructionWindowView& instructionWindow(InstructionWindow which) {
+        return *instructions_[static_cast<std::size_t>(which)];
+    }
 
     void captionChanged(const std::string& caption) override;
     void statusChanged(const std::string& text) override;
@@ -52,6 +57,8 @@ class MainWindow : public QMainWindow, public ShellView {
     std::unique_ptr<OverviewWindow> overview_;
     // The router, switch and host console windows.
     std::unique_ptr<ConsoleWindows> consoles_;
+    // The command list, lab exercises and usage windows.
+    std::array<std::unique_ptr<InstructionWindowView>, 3> instructions_;
 };
 
 }  // namespace pw::gui

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -36,7 +37,13 @@ bool QtDialogs::confirm(const std::string& text) {
 }
 
 std::optional<std::string> QtDialogs::openFileName() {
-    return chosenPath(QFileDialog::getOpenFileName(parent_));
+    QString folder = lastOpenFolder_;
+    if (folder.isEmpty() && !labFolder_.isEmpty() && QFileInfo(labFolder_).isDir())
+        folder = labFolder_;
+    const QString path = QFileDialog::getOpenFileName(parent_, QString(), folder);
+    if (!path.isEmpty())
+        lastOpenFolder_ = QFileInfo(path).absolutePath();
+    return chosenPath(path);
 }
 
 std::optional<std::string> QtDialogs::saveFileName() {

@@ -12,6 +12,8 @@ class QtDialogs : public Dialogs {
   public:
     // The window the dialogs are centred on; they work without one too.
     void setParentWidget(QWidget* parent) { parent_ = parent; }
+    // The folder the first open-file dialog shows: the exercise labs beside the program.
+    void setLabFolder(const QString& folder) { labFolder_ = folder; }
 
     void message(const std::string& text) override;
     bool confirm(const std::string& text) override;
@@ -22,6 +24,9 @@ class QtDialogs : public Dialogs {
 
   private:
     QPointer<QWidget> parent_;
+    QString labFolder_;
+    // The folder of the file chosen last; later dialogs open there.
+    QString lastOpenFolder_;
 };
 
 }  // namespace pw::gui

@@ -1,11 +1,15 @@
 # Runs one lab script and compares its standard output with the expected file.
-# Files in NAME.files/ are copied into the working folder first; when they hold
+# Files in NAME.files/ and the shipped labs/ folder are copied into the working folder first; when they hold
 # a folder "program", the run uses it as its program folder (--dir). The
 # working folder's path is written as $WORK in the output.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(script_dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
+# The shipped exercise labs, as scripts load them: menu N3 labs/NAME.
+if(DEFINED LABS)
+    file(COPY ${LABS} DESTINATION ${WORK})
+endif()
 if(IS_DIRECTORY ${script_dir}/${name}.files)
     file(COPY ${script_dir}/${name}.files/ DESTINATION ${WORK})
 endif()

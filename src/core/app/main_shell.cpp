@@ -105,6 +105,15 @@ void MainShell::choose(MenuItem item) {
         case MenuItem::N12:
             showOverview();
             break;
+        case MenuItem::N11:
+            showInstructions(InstructionWindow::Exercises);
+            break;
+        case MenuItem::N19:
+            showInstructions(InstructionWindow::Commands);
+            break;
+        case MenuItem::N17:
+            showInstructions(InstructionWindow::Usage);
+            break;
         default:
             break;  // items of features still to come do nothing yet
     }
@@ -150,6 +159,21 @@ void MainShell::closeOverview() {
     overview_.shown = false;
     if (view_)
         view_->textWindowChanged(overview_);
+}
+
+void MainShell::showInstructions(InstructionWindow which) {
+    TextWindow& window = instructions_.window(which);
+    window.shown = true;
+    if (view_)
+        view_->textWindowChanged(window);
+}
+
+void MainShell::closeInstructions(InstructionWindow which) {
+    TextWindow& window = instructions_.window(which);
+    window.shown = false;
+    if (view_)
+        view_->textWindowChanged(window);
+    canvasRedraw();
 }
 
 void MainShell::setCaption(std::string caption) {

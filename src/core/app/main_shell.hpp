@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/consoles.hpp"
+#include "app/instruction_windows.hpp"
 #include "app/menu.hpp"
 #include "app/shell_state.hpp"
 #include "app/text_window.hpp"
-#include "app/consoles.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/timers.hpp"
@@ -80,6 +81,14 @@ class MainShell {
     void closeOverview();
     const TextWindow& overview() const { return overview_; }
 
+    // The command list, lab exercises and usage windows: their menu items show
+    // them; closing one hides it and redraws the canvas it may have covered.
+    void showInstructions(InstructionWindow which);
+    void closeInstructions(InstructionWindow which);
+    const TextWindow& instructions(InstructionWindow which) const {
+        return instructions_.window(which);
+    }
+
     // The lines the last drawline computed; the view paints exactly these.
     const std::vector<LinkLine>& links() const { return links_; }
 
@@ -137,6 +146,7 @@ class MainShell {
     int clockMinutes_ = 0;
     int clockSeconds_ = 0;
     TextWindow overview_;
+    InstructionWindows instructions_;
     std::vector<LinkLine> links_;
     bool closed_ = false;
     ShellView* view_ = nullptr;

@@ -6,7 +6,10 @@
 namespace pw {
 
 RouterConsole::RouterConsole(ConsoleSession& session)
-    : CliConsole(session, ConsoleKind::Router, "?") {}
+    : CliConsole(session, ConsoleKind::Router, "?"),
+      download_(std::make_unique<ImageDownload>(*this, session.timers())) {}
+
+RouterConsole::~RouterConsole() = default;
 
 const std::string& RouterConsole::currentDevice() const {
     return session_.globals().currentRouter;

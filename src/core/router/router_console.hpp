@@ -2,7 +2,10 @@
 // The router console (TForm1): the router/switch line editor with the router's
 // break into the ROM monitor, and the RouterDispatcher on its execution timer.
 
+#include <memory>
+
 #include "console/cli_console.hpp"
+#include "router/image_download.hpp"
 #include "router/router_globals.hpp"
 #include "store/config_store.hpp"
 
@@ -11,11 +14,14 @@ namespace pw {
 class RouterConsole : public CliConsole {
   public:
     explicit RouterConsole(ConsoleSession& session);
+    ~RouterConsole() override;
 
     void activated() override;
     const std::string& currentDevice() const override;
 
     RouterGlobals& routerGlobals() { return router_; }
+    // The image download and its progress timer (Timer2).
+    ImageDownload& download() { return *download_; }
     ConfigStore& store();
 
   protected:
@@ -27,6 +33,7 @@ class RouterConsole : public CliConsole {
 
   private:
     RouterGlobals router_;
+    std::unique_ptr<ImageDownload> download_;
 };
 
 }  // namespace pw

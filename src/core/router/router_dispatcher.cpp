@@ -8,14 +8,6 @@
 
 namespace pw {
 
-namespace {
-
-// The image transfers of the ROM monitor and the copy dialogue; they run
-// with the image download, until then their reply line stands alone.
-void startTransfer(RouterConsole& /*console*/, const std::string& /*reply*/) {}
-
-}  // namespace
-
 void runRouterDispatcher(RouterConsole& console) {
     ConsoleGlobals& g = console.shared();
     TextBox& box = console.textBox();
@@ -62,7 +54,7 @@ void runRouterDispatcher(RouterConsole& console) {
             console.addPressLines();
             break;
         case IntoFollowUp::Transfer:
-            startTransfer(console, reply.text);
+            console.download().start(reply.text);
             break;
     }
 

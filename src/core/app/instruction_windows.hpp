@@ -1,0 +1,40 @@
+#pragma once
+// The three instruction windows: the command list, the lab exercises and the
+// usage notes. Each shows one fixed text; its menu item only shows it, closing
+// only hides it, and neither resets the text.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "app/text_window.hpp"
+
+namespace pw {
+
+enum class InstructionWindow { Commands, Exercises, Usage };
+
+struct InstructionWindowSpec {
+    InstructionWindow which;
+    std::string_view name;      // the runner's window name
+    std::string_view formName;  // the window's own name
+    std::string_view caption;
+};
+
+const std::array<InstructionWindowSpec, 3>& instructionWindowSpecs();
+const InstructionWindowSpec& instructionWindowSpec(InstructionWindow which);
+std::optional<InstructionWindow> instructionWindowNamed(std::string_view name);
+
+class InstructionWindows {
+  public:
+    InstructionWindows();
+
+    TextWindow& window(InstructionWindow which) { return windows_[index(which)]; }
+    const TextWindow& window(InstructionWindow which) const { return windows_[index(which)]; }
+
+  private:
+    static std::size_t index(InstructionWindow which) { return static_cast<std::size_t>(which); }
+
+    std::array<TextWindow, 3> windows_;
+};
+
+}  // namespace pw

@@ -1,0 +1,120 @@
+#include "router/image_download.hpp"
+
+#include "console/console_session.hpp"
+#include "console/ping_report.hpp"
+#include "router/router_console.hpp"
+#include "routing/address.hpp"
+#include "text/slice.hpp"
+
+namespace pw {
+
+namespace {
+
+constexpr std::string_view kRommon = "rommon>";
+
+// Host A's stored address and mask: the TFTP server of every transfer.
+std::string serverValue(ConfigStore& store, std::string_view fallback) {
+    return store.read("PCA", "PCA ip", std::string(fallback));
+}
+
+}  // namespace
+
+ImageDownload::ImageDownload(RouterConsole& console, TimerFactory& timers) : console_(console) {
+    timer_ = timers.create("router.Timer2", kTickMs, [this] { tick(); });
+}
+
+ImageDownload::~ImageDownload() = default;
+
+bool ImageDownload::running() const {
+    return timer_->running();
+}
+
+void ImageDownload::start(const std::string& reply) {
+    if (reply == "updata IOS")
+        copyDialogue();
+    else if (reply == "copying")
+        xmodem();
+    else if (text::left(reply, 8) == "download")
+        tftp();
+}
+
+bool ImageDownload::consoleCabledToHost() {
+    const ConsoleGlobals& g = console_.shared();
+    return text::startsWith(console_.store().read(g.currentRouter, g.currentRouter + "console to"),
+                            "PC");
+}
+
+void ImageDownload::copyDialogue() {
+    ConsoleGlobals& g = console_.shared();
+    const std::string server = text::before(serverValue(console_.store(), "11 1"), " ");
+    g.pingTarget = server;
+    if (console_.routerGlobals().tftpServer == server && consolePing(console_.session())) {
+        begin(kCopyTicks);
+        return;
+    }
+    // On the reply's line, and no prompt: F2, F3 or Ctrl+Z give one back.
+    console_.textBox().write(" connetcd error!");
+}
+
+void ImageDownload::xmodem() {
+    TextBox& box = console_.textBox();
+    const ConsoleGlobals& g = console_.shared();
+    if (console_.store().read(g.currentRouter, "falsh").empty()) {
+        box.addLine("flash:name ?");
+        box.addLine(kRommon);
+        return;
+    }
+    if (consoleCabledToHost()) {
+        begin(kXmodemTicks);
+        return;
+    }
+    box.addLine("err: the console of router connected not to PC");
+    box.addLine("");
+    box.write(kRommon);
+}
+
+void ImageDownload::tftp() {
+    TextBox& box = console_.textBox();
+    ConfigStore& store = console_.store();
+    const ConsoleGlobals& g = console_.shared();
+    const RouterGlobals& rom = console_.routerGlobals();
+    auto refuse = [&box](std::string_view why) {
+        box.addLine(why);
+        box.addLine("");
+        box.write(kRommon);
+    };
+    const std::string server = serverValue(store, "1");
+    if (server != rom.tftpServer + " " + rom.romSubnetMask ||
+        netid(server) != netid(store.read(g.currentRouter, g.currentRouter + "f0 ip"))) {
+        refuse("ip address error!");
+        return;
+    }
+    if (!consoleCabledToHost() || store.read("PCA", "PCA to").empty()) {
+        refuse("please connected console to PC !");
+        return;
+    }
+    begin(kTftpTicks);
+    // The marks follow the prompt on its line.
+    box.write(kRommon);
+}
+
+void ImageDownload::begin(int ticks) {
+    ticks_ = ticks;
+    console_.textBox().addLine("");
+    timer_->start();
+}
+
+void ImageDownload::tick() {
+    TextBox& box = console_.textBox();
+    if (ticks_ == 0) {
+        timer_->stop();
+        box.addLine(" OK!");
+        box.addLine("");
+        box.write(console_.shared().currentHostname + console_.promptChar());
+        return;
+    }
+    --ticks_;
+    box.write("#");
+}
+
+}  // namespace pw

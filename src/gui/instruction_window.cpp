@@ -1,0 +1,110 @@
+#include "instruction_window.hpp"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "app/main_shell.hpp"
+#include "outer_geometry.hpp"
+#include "qt_text.hpp"
+
+namespace pw::gui {
+
+namespace {
+
+struct Look {
+    QPoint outerTopLeft;
+    QSize outerSize;
+    bool systemMenuOnly;  // a title bar with the close box alone
+    bool editable;
+    const char* fontFamily;  // as the window names it; font_substitutions maps it
+    int pointSize;
+    bool whiteOnBlack;
+};
+
+Look lookOf(InstructionWindow which) {
+    switch (which) {
+        case InstructionWindow::Commands:
+            return {{154, 10}, {565, 709}, true, true, "宋体", 10, false};
+        case InstructionWindow::Exercises:
+            return {{25, 9}, {570, 607}, true, true, "宋体", 10, false};
+        case InstructionWindow::Usage:
+            break;
+    }
+    return {{285, 172}, {445, 432}, false, false, "楷体_GB2312", 12, true};
+}
+
+Qt::WindowFlags flagsOf(const Look& look) {
+    if (!look.systemMenuOnly)
+        return Qt::Window;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+void paintWhiteOnBlack(QPlainTextEdit& box) {
+    // Disabled, the text keeps its white on black instead of the greyed look.
+    QPalette palette = box.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::black);
+        palette.setColor(group, QPalette::Text, Qt::white);
+    }
+    box.setPalette(palette);
+}
+
+}  // namespace
+
+InstructionWindowView::InstructionWindowView(MainShell& shell, InstructionWindow which,
+                                             QWidget* parent)
+    : QWidget(parent, flagsOf(lookOf(which))), shell_(shell), which_(which) {
+    const Look look = lookOf(which);
+    const InstructionWindowSpec& spec = instructionWindowSpec(which);
+    setObjectName(qs(spec.formName));
+    setWindowTitle(qs(spec.caption));
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Memo1"));
+    text_->setFont(QFont(QString::fromUtf8(look.fontFamily), look.pointSize));
+    if (look.editable) {
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } else {
+        // Disabled: read only, no caret.
+        text_->setReadOnly(true);
+        text_->setEnabled(false);
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    if (look.whiteOnBlack)
+        paintWhiteOnBlack(*text_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+
+    new OuterGeometry(*this, look.outerSize,
+                      [topLeft = look.outerTopLeft](QSize) { return topLeft; });
+}
+
+void InstructionWindowView::follow(const TextWindow& window) {
+    if (!window.shown) {
+        hide();
+        return;
+    }
+    // Filled once: showing again keeps what the user typed.
+    if (!filled_) {
+        QString text = qs(window.text);
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        text_->setPlainText(text);
+        filled_ = true;
+    }
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+}
+
+void InstructionWindowView::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // The shell hides the window through follow() and redraws the canvas.
+    shell_.closeInstructions(which_);
+}
+
+}  // namespace pw::gui
