@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/consoles.hpp"
 #include "console/console_window.hpp"
-#include "console/consoles.hpp"
-#include "console/router_console.hpp"
 #include "lab_runner.hpp"
+#include "router/router_console.hpp"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "app/consoles.hpp"
 #include "app/main_shell.hpp"
-#include "console/consoles.hpp"
 #include "console_text_edit.hpp"
 #include "console_windows.hpp"
 #include "platform/dialogs.hpp"
