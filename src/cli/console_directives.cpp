@@ -1,7 +1,7 @@
 // The console directives: typing into the active console and named keys.
 
-#include "console/console_window.hpp"
 #include "app/consoles.hpp"
+#include "console/console_window.hpp"
 #include "console/key_strokes.hpp"
 #include "lab_runner.hpp"
 #include "runner_windows.hpp"

@@ -1,5 +1,5 @@
-#include "console/console_window.hpp"
 #include "app/consoles.hpp"
+#include "console/console_window.hpp"
 #include "lab_runner.hpp"
 #include "runner_windows.hpp"
 #include "text/slice.hpp"

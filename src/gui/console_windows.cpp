@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
+#include "app/consoles.hpp"
 #include "app/main_shell.hpp"
 #include "console/console_window.hpp"
-#include "app/consoles.hpp"
 #include "console_text_edit.hpp"
 #include "device_image_widget.hpp"
 #include "qt_text.hpp"

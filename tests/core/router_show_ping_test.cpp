@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "console/key_strokes.hpp"
+#include "console/ping_report.hpp"
+#include "router/ping_command.hpp"
 #include "router/router_console.hpp"
 #include "switch/switch_console.hpp"
-#include "router/ping_command.hpp"
-#include "console/ping_report.hpp"
 #include "test_support.hpp"
 
 namespace pw {

@@ -6,15 +6,15 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/consoles.hpp"
 #include "app/main_shell.hpp"
 #include "console/console_window.hpp"
-#include "app/consoles.hpp"
 #include "console/key_strokes.hpp"
-#include "router/router_console.hpp"
 #include "console_text_edit.hpp"
 #include "console_windows.hpp"
 #include "platform/virtual_clock.hpp"
 #include "qt_text.hpp"
+#include "router/router_console.hpp"
 
 namespace {
 

@@ -46,8 +46,8 @@ inline constexpr int kSlash = 191;
 
 struct KeyEvent {
     KeyEvent() = default;
-    KeyEvent(int key, unsigned modifiers = kNoModifier, std::string text = {})
-        : key(key), modifiers(modifiers), text(std::move(text)) {}
+    KeyEvent(int virtualKey, unsigned heldModifiers = kNoModifier, std::string typed = {})
+        : key(virtualKey), modifiers(heldModifiers), text(std::move(typed)) {}
 
     int key = 0;  // virtual-key code
     unsigned modifiers = kNoModifier;
