@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "router/secret_hash.hpp"
+#include "console/secret_hash.hpp"
 #include "store/key_schema.hpp"
 #include "templates/running_config_template.hpp"
 #include "text/slice.hpp"

@@ -5,7 +5,8 @@
 
 namespace pw {
 
-SwitchConsole::SwitchConsole(ConsoleSession& session) : CliConsole(session, ConsoleKind::Switch, "??") {}
+SwitchConsole::SwitchConsole(ConsoleSession& session)
+    : CliConsole(session, ConsoleKind::Switch, "??") {}
 
 const std::string& SwitchConsole::currentDevice() const {
     return session_.globals().currentSwitch;

@@ -1,6 +1,7 @@
 #pragma once
 // Enable secrets are kept as MD5-crypt hashes ("$1$" + salt + "$" + hash), so
-// neither the store nor a lab file holds them in clear.
+// neither the store nor a lab file holds them in clear. The router and the
+// switch keep theirs alike.
 
 #include <string>
 #include <string_view>

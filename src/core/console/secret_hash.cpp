@@ -1,4 +1,4 @@
-#include "router/secret_hash.hpp"
+#include "console/secret_hash.hpp"
 
 #include <crypt.h>
 
