@@ -47,4 +47,11 @@ bool secretMatches(std::string_view stored, std::string_view typed) {
     return !hashed.empty() && hashed == stored;
 }
 
+std::string secretLine(std::string_view stored) {
+    if (stored.empty())
+        return "enable secret  $1$7Qd#*b";
+    return "enable secret 5 " +
+           (text::startsWith(stored, kPrefix) ? std::string(stored) : hashSecret(stored));
+}
+
 }  // namespace pw

@@ -16,4 +16,9 @@ std::string hashSecret(std::string_view secret, std::string_view salt);
 // an MD5-crypt hash (a lab file written in clear) is compared as text.
 bool secretMatches(std::string_view stored, std::string_view typed);
 
+// The running configuration's secret line. A stored secret always appears as
+// an MD5-crypt hash, even one an old lab file holds in clear, so "show run"
+// never reveals it; without one the line keeps its fixed placeholder.
+std::string secretLine(std::string_view stored);
+
 }  // namespace pw

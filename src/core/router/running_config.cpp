@@ -30,14 +30,6 @@ constexpr std::array<PortLines, 4> kPortLines = {{
 // A line shorter than this holds only its label: nothing is configured there.
 constexpr std::size_t kShortest = 15;
 
-// The secret line: a stored secret always appears as an MD5-crypt hash, even
-// one an old lab file holds in clear, so "show run" never reveals it.
-std::string secretLine(const std::string& secret) {
-    if (secret.empty())
-        return "enable secret  $1$7Qd#*b";
-    return "enable secret 5 " + (text::startsWith(secret, "$1$") ? secret : hashSecret(secret));
-}
-
 void renderPort(std::vector<std::string>& lines, const ConfigStore& store,
                 const std::string& device, const PortLines& p) {
     const std::string id = device + std::string(p.port);

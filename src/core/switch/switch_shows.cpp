@@ -12,14 +12,6 @@ namespace {
 
 using namespace keys;
 
-// The secret line: a stored secret always appears as an MD5-crypt hash, even
-// one an old lab file holds in clear, so "show run" never reveals it.
-std::string secretLine(const std::string& secret) {
-    if (secret.empty())
-        return "enable secret  $1$7Qd#*b";
-    return "enable secret 5 " + (text::startsWith(secret, "$1$") ? secret : hashSecret(secret));
-}
-
 // The line below "interface FastEthernet0/n".
 constexpr std::size_t portLine(std::size_t n) {
     return 20 + 2 * (n - 1);
