@@ -4,7 +4,7 @@
 #include "platform/memory_text_box.hpp"
 #include "router/into.hpp"
 #include "router/router_globals.hpp"
-#include "router/secret_hash.hpp"
+#include "console/secret_hash.hpp"
 #include "rule_table_check.hpp"
 #include "test_support.hpp"
 

@@ -1,6 +1,6 @@
 #include "router/router_modes.hpp"
 
-#include "router/secret_hash.hpp"
+#include "console/secret_hash.hpp"
 #include "store/key_schema.hpp"
 #include "text/slice.hpp"
 

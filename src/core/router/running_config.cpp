@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "router/secret_hash.hpp"
+#include "console/secret_hash.hpp"
 #include "store/key_schema.hpp"
 #include "templates/running_config_template.hpp"
 #include "text/slice.hpp"
@@ -29,14 +29,6 @@ constexpr std::array<PortLines, 4> kPortLines = {{
 
 // A line shorter than this holds only its label: nothing is configured there.
 constexpr std::size_t kShortest = 15;
-
-// The secret line: a stored secret always appears as an MD5-crypt hash, even
-// one an old lab file holds in clear, so "show run" never reveals it.
-std::string secretLine(const std::string& secret) {
-    if (secret.empty())
-        return "enable secret  $1$7Qd#*b";
-    return "enable secret 5 " + (text::startsWith(secret, "$1$") ? secret : hashSecret(secret));
-}
 
 void renderPort(std::vector<std::string>& lines, const ConfigStore& store,
                 const std::string& device, const PortLines& p) {

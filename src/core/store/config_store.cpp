@@ -23,6 +23,10 @@ bool ConfigStore::hasSection(std::string_view section) const {
     return doc_.hasSection(section);
 }
 
+std::vector<std::string> ConfigStore::keys(std::string_view section) const {
+    return doc_.keys(section);
+}
+
 bool ConfigStore::write(std::string_view section, std::string_view key, std::string_view value) {
     // Writing the value a key already holds changes nothing on disk.
     if (!doc_.set(section, key, value))

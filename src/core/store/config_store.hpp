@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.hpp"
 #include "store/ini_document.hpp"
@@ -24,6 +25,9 @@ class ConfigStore {
                      std::string_view defaultValue = {}) const;
     bool has(std::string_view section, std::string_view key) const;
     bool hasSection(std::string_view section) const;
+    // The key names of a section in file order (the VLAN member lists are
+    // the keys of section "vlan"); none when the section is absent.
+    std::vector<std::string> keys(std::string_view section) const;
 
     // Each change reaches the disk before it returns; false (and the error
     // handler called) when it could not, the change then staying in memory.

@@ -118,6 +118,15 @@ const std::string* IniDocument::find(std::string_view section, std::string_view 
     return it == s->index.end() ? nullptr : &s->entries[it->second].value;
 }
 
+std::vector<std::string> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string> names;
+    if (const Section* s = findSection(section)) {
+        names.reserve(s->entries.size());
+        for (const auto& entry : s->entries) names.push_back(entry.key);
+    }
+    return names;
+}
+
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = findSection(section);
     if (s == nullptr) {

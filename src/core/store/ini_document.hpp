@@ -31,6 +31,8 @@ class IniDocument {
     std::string serialize() const;
 
     const std::string* find(std::string_view section, std::string_view key) const;
+    // The key names of a section in file order; none when it is absent.
+    std::vector<std::string> keys(std::string_view section) const;
     // Whether the document changed: setting the value a key already has does not.
     bool set(std::string_view section, std::string_view key, std::string_view value);
     bool removeKey(std::string_view section, std::string_view key);

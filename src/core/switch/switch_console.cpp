@@ -1,6 +1,8 @@
 #include "switch/switch_console.hpp"
 
 #include "console/console_session.hpp"
+#include "store/key_schema.hpp"
+#include "switch/switch_dispatcher.hpp"
 #include "topology/devices.hpp"
 
 namespace pw {
@@ -17,7 +19,7 @@ void SwitchConsole::activated() {
     g.routerConsoleActive = false;
     g.switchConsoleActive = true;
     box_->caretToEnd();
-    g.currentHostname = session_.store().read(g.currentSwitch, "hostname:", "switch");
+    g.currentHostname = session_.store().read(g.currentSwitch, keys::kHostname, "switch");
     setCaption(g.currentSwitch + "  开始工作");
 }
 
@@ -35,16 +37,13 @@ void SwitchConsole::breakKey() {
         return;
     ConfigStore& store = session_.store();
     ConfigStore::Batch batch(store);
-    store.deleteKey(device, "hostname:");
-    store.deleteKey(device, "s-password:");
-    store.deleteKey(device, "password:");
+    store.deleteKey(device, keys::kHostname);
+    store.deleteKey(device, keys::kSecret);
+    store.deleteKey(device, keys::kPassword);
 }
 
 void SwitchConsole::execute() {
-    // Until the switch interpreter joins, every line is unrecognised: "?" and the prompt.
-    const std::string line = beginCommand();
-    writeReply(line, line);
-    commandDone(false);
+    runSwitchDispatcher(*this);
 }
 
 std::string SwitchConsole::commandCaption() const {

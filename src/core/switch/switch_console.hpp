@@ -1,6 +1,6 @@
 #pragma once
 // The switch console (TForm7): the router/switch line editor with the switch's
-// password recovery on Ctrl+Break.
+// password recovery on Ctrl+Break, and the SwitchDispatcher on its execution timer.
 
 #include "console/cli_console.hpp"
 

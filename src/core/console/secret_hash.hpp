@@ -1,6 +1,7 @@
 #pragma once
 // Enable secrets are kept as MD5-crypt hashes ("$1$" + salt + "$" + hash), so
-// neither the store nor a lab file holds them in clear.
+// neither the store nor a lab file holds them in clear. The router and the
+// switch keep theirs alike.
 
 #include <string>
 #include <string_view>
@@ -14,5 +15,10 @@ std::string hashSecret(std::string_view secret, std::string_view salt);
 // Whether `typed` is the secret stored as `stored`. A stored value that is not
 // an MD5-crypt hash (a lab file written in clear) is compared as text.
 bool secretMatches(std::string_view stored, std::string_view typed);
+
+// The running configuration's secret line. A stored secret always appears as
+// an MD5-crypt hash, even one an old lab file holds in clear, so "show run"
+// never reveals it; without one the line keeps its fixed placeholder.
+std::string secretLine(std::string_view stored);
 
 }  // namespace pw

@@ -1,4 +1,4 @@
-#include "router/secret_hash.hpp"
+#include "console/secret_hash.hpp"
 
 #include <crypt.h>
 
@@ -45,6 +45,13 @@ bool secretMatches(std::string_view stored, std::string_view typed) {
     // The stored hash is its own setting: crypt reads the salt from it.
     const std::string hashed = cryptWith(typed, std::string(stored));
     return !hashed.empty() && hashed == stored;
+}
+
+std::string secretLine(std::string_view stored) {
+    if (stored.empty())
+        return "enable secret  $1$7Qd#*b";
+    return "enable secret 5 " +
+           (text::startsWith(stored, kPrefix) ? std::string(stored) : hashSecret(stored));
 }
 
 }  // namespace pw

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console_globals.hpp"
+#include "console/secret_hash.hpp"
+#include "rule_table_check.hpp"
+#include "switch/swto.hpp"
+#include "test_support.hpp"
+
+namespace pw {
+namespace {
+
+TEST(SwtoRulesTest, RowsFollowTheRecognitionOrderAndCatchTheirExamples) {
+    const auto rules = swtoRules();
+    // The 29 rows of the recognition order, the exit row split by its follow-up.
+    ASSERT_EQ(rules.size(), 30u);
+    test::expectEachRowCatchesItsExampleFirst(rules);
+    EXPECT_EQ(rules.back().name, "not recognised");
+}
+
+TEST(SwtoRulesTest, OnlyLeavingTheConsoleAddsTheEmptyLines) {
+    struct Case {
+        const char* line;
+        SwtoFollowUp followUp;
+    } cases[] = {
+        {"switch>exit", SwtoFollowUp::PressLines},
+        {"switch#exit", SwtoFollowUp::None},
+        {"switch(config)#exit", SwtoFollowUp::None},
+        {"switch(config-line)#exit", SwtoFollowUp::None},
+        // A hostname that begins like the reply is only a prompt.
+        {"switch(config)#hostname press", SwtoFollowUp::None},
+    };
+    test::ShellFixture fixture;
+    ConsoleGlobals globals;
+    globals.currentHostname = "switch";
+    const std::string device = "SWA";
+    for (const auto& c : cases) {
+        SwtoContext context{fixture.store(), device, globals};
+        EXPECT_EQ(swtoReply(context, c.line).followUp, c.followUp) << c.line;
+    }
+}
+
+TEST(SwtoRulesTest, OrderQuirksThatDecideTheRow) {
+    struct Case {
+        const char* line;
+        std::string_view row;
+    } cases[] = {
+        {"switch(config)#enable password simon", "enable secret"},  // " s" makes it the secret
+        {"switch(config)#enable password cisco", "enable password"},
+        {"switch(config-line)#password exit", "exit"},             // "exit" anywhere in the line
+        {"switch(config)#show running-config", "not recognised"},  // the ")" keeps show away
+        {"switch>show vlan", "not recognised"},                    // no "#": no show
+        {"switch(config)#interface vlan 1", "interface vlan"},
+        // Only global configuration sets the management VLAN.
+        {"switch(config-if)#interface vlan 2", "next interface"},
+        // " a": an access row that names no VLAN; " m" is all the trunk row asks.
+        {"switch(config-if)#switchport mode access", "switchport access vlan"},
+        {"switch(config-if)#switchport mode dynamic", "switchport mode trunk"},
+        {"switch(vlan)#exit", "exit"},
+        {"switch(config)#ip default-gateway 10.1.1.1", "ip default-gateway"},
+        {"switch(config-if)#ip default-gateway 10.1.1.1", "not recognised"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(swtoRuleFor(c.line), c.row) << c.line;
+}
+
+class SwtoTest : public ::testing::Test {
+  protected:
+    SwtoTest() { globals.currentHostname = "switch"; }
+
+    std::string run(const std::string& line) {
+        SwtoContext context{fixture.store(), device, globals};
+        return swto(context, line);
+    }
+    std::string stored(const std::string& key, const std::string& section = "") {
+        return fixture.store().read(section.empty() ? device : section, key, "<absent>");
+    }
+    std::string vlan(const std::string& key) { return stored(key, "vlan"); }
+    void store(const std::string& section, const std::string& key, const std::string& value) {
+        fixture.store().write(section, key, value);
+    }
+
+    test::ShellFixture fixture;
+    std::string device = "SWA";
+    ConsoleGlobals globals;
+};
+
+TEST_F(SwtoTest, RepliesOfTheModes) {
+    struct Case {
+        const char* line;
+        const char* reply;
+    } cases[] = {
+        {"switch>enable", "password:"},
+        {"switch>en", "password:"},
+        {"switch#conf t", "switch(config)#"},
+        {"switch#configure terminal", "switch(config)#"},
+        {"switch#vlan database", "switch(vlan)#"},
+        {"switch#show vlan", "switch#"},
+        {"switch#sh run", "switch#"},
+        {"switch(config)#line console 0", "switch(config-line)#"},
+        {"switch(config)#line vty 0 4", "switch(config-line)#"},
+        {"switch(config)#interface f0/3", "switch(config-if)#"},
+        {"switch(config)#int f0/3", "switch(config-if)#"},
+        {"switch(config)#interface vlan 2", "switch(config-if)#"},
+        {"switch(config-if)#int f0/5", "switch(config-if)#"},
+        // Leaving a mode: interface and line to global, global and VLAN to
+        // privileged, privileged to user, user to the start.
+        {"switch(config-if)#exit", "switch(config)#"},
+        {"switch(config-line)#exit", "switch(config)#"},
+        {"switch(config)#exit", "switch#"},
+        {"switch(vlan)#exit", "switch#"},
+        {"switch#exit", "switch>"},
+        {"switch>exit", "press Enter to get started"},
+        {"switch#frobnicate", "switch#frobnicate"},
+        {"switch(config)#show run", "switch(config)#show run"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.line), c.reply) << c.line;
+}
+
+TEST_F(SwtoTest, EnableWithoutPasswordsAndWithThem) {
+    // Nothing stored: an empty answer enables, any other word does not.
+    EXPECT_EQ(run("password:"), "switch#");
+    EXPECT_EQ(run("password:x"), "switch>");
+    run("switch(config)#enable password pass");
+    EXPECT_EQ(stored("password:"), "pass");
+    EXPECT_EQ(run("password:pass"), "switch#");
+    EXPECT_EQ(run("password:"), "switch>");
+    // A secret wins over the enable password.
+    run("switch(config)#enable secret class");
+    EXPECT_EQ(run("password:pass"), "switch>");
+    EXPECT_EQ(run("password:class"), "switch#");
+    // "enable secret" alone clears it, and the enable password applies again.
+    run("switch(config)#enable secret");
+    EXPECT_EQ(stored("s-password:"), "");
+    EXPECT_EQ(run("password:pass"), "switch#");
+}
+
+TEST_F(SwtoTest, EnableSecretIsStoredAsAHash) {
+    run("switch(config)#enable secret class");
+    const std::string hash = stored("s-password:");
+    EXPECT_EQ(hash.rfind("$1$", 0), 0u);
+    EXPECT_EQ(hash.find("class"), std::string::npos);
+    EXPECT_EQ(run("password:Class"), "switch>");
+    // "enable password s..." is the secret's row: the word after the second blank.
+    run("switch(config)#enable password simon");
+    EXPECT_TRUE(secretMatches(stored("s-password:"), "simon"));
+    EXPECT_EQ(stored("password:"), "<absent>");
+}
+
+TEST_F(SwtoTest, SecretInClearFromAnOldLabIsComparedAsText) {
+    store("SWA", "s-password:", "old");
+    EXPECT_EQ(run("password:old"), "switch#");
+    EXPECT_EQ(run("password:$1$"), "switch>");
+}
+
+TEST_F(SwtoTest, SecretTheHashRefusesIsRefusedAndTheOldOneStays) {
+    run("switch(config)#enable secret class");
+    const std::string before = stored("s-password:");
+    const std::string reply = run("switch(config)#enable secret " + std::string(600, 'x'));
+    if (hashSecret(std::string(600, 'x')).empty()) {
+        EXPECT_EQ(reply, "switch(config)#enable secret " + std::string(600, 'x'));
+        EXPECT_EQ(stored("s-password:"), before);
+        EXPECT_EQ(run("password:"), "switch>");
+    } else {
+        EXPECT_EQ(reply, "switch(config)#");
+        EXPECT_EQ(run("password:" + std::string(600, 'x')), "switch#");
+    }
+}
+
+TEST_F(SwtoTest, HostnameChangesThePromptAndTheStore) {
+    EXPECT_EQ(run("switch(config)#hostname S1"), "S1(config)#");
+    EXPECT_EQ(globals.currentHostname, "S1");
+    EXPECT_EQ(stored("hostname:"), "S1");
+    // A "g" in the hostname does not confuse the interface row.
+    EXPECT_EQ(run("S1(config)#hostname big"), "big(config)#");
+    EXPECT_EQ(run("big(config)#interface f0/1"), "big(config-if)#");
+    EXPECT_EQ(globals.currentPort, "f1");
+}
+
+TEST_F(SwtoTest, AccessPortsMoveBetweenVlans) {
+    run("switch(config)#interface f0/3");
+    EXPECT_EQ(globals.currentPort, "f3");
+    run("switch(config-if)#switchport access vlan 2");
+    EXPECT_EQ(stored("SWAf3"), "2");
+    EXPECT_EQ(vlan("2"), "SWAf3|");
+    run("switch(config-if)#switchport access vlan 3");
+    EXPECT_EQ(stored("SWAf3"), "3");
+    EXPECT_EQ(vlan("2"), "");
+    EXPECT_EQ(vlan("3"), "SWAf3|");
+    // The same port twice in one VLAN (not in the database) is listed once.
+    run("switch(config-if)#switchport access vlan 3");
+    EXPECT_EQ(vlan("3"), "SWAf3|");
+    run("switch(config-if)#int f0/5");
+    run("switch(config-if)#switchport access vlan 3");
+    EXPECT_EQ(vlan("3"), "SWAf3|SWAf5|");
+    run("switch(config-if)#no switchport access vlan");
+    EXPECT_EQ(vlan("3"), "SWAf3|");
+    EXPECT_EQ(stored("SWAf5"), "<absent>");
+    // Without a VLAN name nothing happens.
+    run("switch(config-if)#int f0/3");
+    run("switch(config-if)#switchport access vlan");
+    EXPECT_EQ(stored("SWAf3"), "3");
+}
+
+TEST_F(SwtoTest, PortsOfOtherSwitchesKeepTheirVlans) {
+    store("SWB", "SWBf3", "2");
+    store("vlan", "2", "SWBf3|");
+    run("switch(config)#interface f0/3");
+    run("switch(config-if)#switchport access vlan 2");
+    EXPECT_EQ(vlan("2"), "SWBf3|SWAf3|");
+    run("switch(config-if)#switchport access vlan 4");
+    EXPECT_EQ(vlan("2"), "SWBf3|");
+    EXPECT_EQ(stored("SWBf3", "SWB"), "2");
+}
+
+TEST_F(SwtoTest, TrunkDropsTheAccessKeyAndKeepsTheMemberList) {
+    run("switch(config)#interface f0/8");
+    run("switch(config-if)#switchport access vlan 10");
+    run("switch(config-if)#switchport mode trunk");
+    EXPECT_EQ(stored("SWAf8 trunk"), "yes");
+    EXPECT_EQ(stored("SWAf8"), "<absent>");
+    EXPECT_EQ(vlan("10"), "SWAf8|");
+    run("switch(config-if)#no switchport mode trunk");
+    EXPECT_EQ(stored("SWAf8 trunk"), "<absent>");
+    // Back to an access port: the old member list lets it go.
+    run("switch(config-if)#switchport access vlan 20");
+    EXPECT_EQ(vlan("10"), "");
+    EXPECT_EQ(vlan("20"), "SWAf8|");
+}
+
+TEST_F(SwtoTest, VlanDatabaseKeepsEachNameOnceInTheOrderLastGiven) {
+    EXPECT_EQ(run("switch(vlan)#vlan 10"), "switch(vlan)#");
+    run("switch(vlan)#vlan 20");
+    run("switch(vlan)#vlan 10");
+    EXPECT_EQ(vlan("vlan"), "20|10|");
+    EXPECT_EQ(run("switch(vlan)#no vlan 20"), "switch(vlan)#");
+    EXPECT_EQ(vlan("vlan"), "10|");
+    // A name that would break the list apart is not taken.
+    EXPECT_EQ(run("switch(vlan)#vlan 3|4"), "switch(vlan)#vlan 3|4");
+    EXPECT_EQ(vlan("vlan"), "10|");
+    EXPECT_EQ(run("switch(vlan)#no vlan"), "switch(vlan)#");
+    EXPECT_EQ(vlan("vlan"), "10|");
+}
+
+TEST_F(SwtoTest, DeletingAVlanTakesItsPortsOutOfItOnEverySwitch) {
+    run("switch(vlan)#vlan 10");
+    run("switch(vlan)#vlan 20");
+    store("SWA", "SWAf1", "10");
+    store("SWA", "SWAf2", "20");
+    store("SWC", "SWCf8", "10");
+    store("SWC", "SWCf8 trunk", "yes");
+    store("vlan", "10", "SWAf1|SWCf8|");
+    run("switch(vlan)#no vlan 10");
+    EXPECT_EQ(vlan("vlan"), "20|");
+    EXPECT_EQ(vlan("10"), "");
+    EXPECT_EQ(stored("SWAf1"), "<absent>");
+    EXPECT_EQ(stored("SWAf2"), "20");
+    EXPECT_EQ(stored("SWCf8", "SWC"), "<absent>");
+    EXPECT_EQ(stored("SWCf8 trunk", "SWC"), "yes");
+}
+
+TEST_F(SwtoTest, ManagementInterfaceGatewayAndShutdownFlags) {
+    run("switch(config)#interface vlan 2");
+    EXPECT_EQ(stored("sw-vlan"), "2");
+    run("switch(config-if)#ip address 10.1.1.2 255.255.255.0");
+    EXPECT_EQ(stored("SWA ip"), "10.1.1.2 255.255.255.0");
+    run("switch(config-if)#exit");
+    run("switch(config)#interface vlan 1");
+    EXPECT_EQ(stored("sw-vlan"), "");
+    run("switch(config-if)#exit");
+    run("switch(config)#ip default-gateway 10.1.1.254");
+    EXPECT_EQ(stored("SWA gw"), "10.1.1.254");
+    run("switch(config)#interface f0/4");
+    run("switch(config-if)#shutdown");
+    EXPECT_EQ(stored("f4 wk"), "no");
+    run("switch(config-if)#no shutdown");
+    EXPECT_EQ(stored("f4 wk"), "yes");
+}
+
+TEST_F(SwtoTest, LinePasswordsAndLoginGoToTheCurrentLine) {
+    run("switch(config)#line console 0");
+    run("switch(config-line)#password con");
+    run("switch(config-line)#login");
+    run("switch(config-line)#exit");
+    run("switch(config)#line vty 0 4");
+    run("switch(config-line)#password");
+    run("switch(config-line)#no login");
+    EXPECT_EQ(stored("console-passwd"), "con");
+    EXPECT_EQ(stored("console-login"), "login");
+    EXPECT_EQ(stored("vty-passwd"), "");
+    EXPECT_EQ(stored("vty-login"), "");
+}
+
+TEST_F(SwtoTest, PingWithoutASessionOnlySetsItsTarget) {
+    EXPECT_EQ(run("switch#ping 10.1.1.1"), "switch#");
+    EXPECT_EQ(globals.pingTarget, "10.1.1.1");
+    run("my sw#ping 10.2.2.2");
+    EXPECT_EQ(globals.pingTarget, "10.2.2.2");
+    run("switch#ping");
+    EXPECT_EQ(globals.pingTarget, "switch#ping");
+}
+
+}  // namespace
+}  // namespace pw
