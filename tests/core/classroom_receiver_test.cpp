@@ -7,6 +7,7 @@
 
 #include "classroom/homework_protocol.hpp"
 #include "classroom/homework_receiver.hpp"
+#include "rule_table_check.hpp"
 #include "test_support.hpp"
 
 namespace pw {
@@ -32,26 +33,26 @@ struct ReceiverFixture {
     bool hasHomework() const { return std::filesystem::exists(folder.file("sim.txt")); }
 };
 
-// Brings the receiver into a phase with kTeacher as the transfer's sender.
-void enter(ReceiverFixture& f, HomeworkReceiver::Phase phase) {
-    if (phase == HomeworkReceiver::Phase::Idle)
-        return;
-    f.send("sendfile");
-    if (phase == HomeworkReceiver::Phase::FileOpen)
-        f.send("19");
+TEST(HomeworkReceiver, EachRowCatchesItsExampleFirst) {
+    test::expectEachRowCatchesItsExampleFirst(HomeworkReceiver::rules());
 }
 
-TEST(HomeworkReceiver, EachRowCatchesItsExampleFirst) {
-    const auto& rows = HomeworkReceiver::rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ReceiverFixture f;
-        enter(f, rows[i].phase);
-        ASSERT_EQ(f.receiver.phase(), rows[i].phase) << rows[i].name;
-        const auto row =
-            f.receiver.rowFor(Datagram{std::string(rows[i].example), std::string(kTeacher)});
-        ASSERT_TRUE(row) << rows[i].name;
-        EXPECT_EQ(*row, i) << rows[i].name << " is caught by " << rows[*row].name;
-    }
+TEST(HomeworkReceiver, TheRowsSeeTheTransfersPhaseAndSender) {
+    ReceiverFixture f;
+    const auto rule = [&f](std::string text, std::string_view sender = kTeacher) {
+        return f.receiver.ruleFor(Datagram{std::move(text), std::string(sender)});
+    };
+    EXPECT_EQ(rule("12"), "ignored");
+    EXPECT_EQ(rule("sendfend"), "end");
+    f.send("sendfile");
+    EXPECT_EQ(rule("12"), "header");
+    EXPECT_EQ(rule("12", "10.0.0.9:7000"), "ignored");
+    f.send("12");
+    EXPECT_EQ(rule("sendfile "), "data");
+    EXPECT_EQ(rule("srv<qov-server>"), "data");
+    EXPECT_EQ(rule("srv<qov-server>", "10.0.0.9:7000"), "announcement");
+    EXPECT_EQ(rule("sendfend", "10.0.0.9:7000"), "ignored");
+    EXPECT_EQ(rule("sendfile", "10.0.0.9:7000"), "start");
 }
 
 TEST(HomeworkReceiver, Transfers) {

@@ -9,20 +9,46 @@ namespace {
 
 constexpr std::string_view kReceivedCaption = "收到作业!";
 
+using Phase = HomeworkReceiver::Phase;
+using Receipt = HomeworkReceiver::Receipt;
+
+bool isStart(const Receipt& r) {
+    return r.text == kStartWord;
+}
+bool isEnd(const Receipt& r) {
+    return r.text == kEndWord && (r.phase == Phase::Idle || r.fromTransferSender);
+}
+bool isHeader(const Receipt& r) {
+    return r.fromTransferSender && r.phase == Phase::HeaderExpected;
+}
+bool isData(const Receipt& r) {
+    return r.fromTransferSender && r.phase == Phase::FileOpen;
+}
+bool isAnnouncement(const Receipt& r) {
+    return r.text.find(kServerMarker) != std::string_view::npos;
+}
+bool always(const Receipt&) {
+    return true;
+}
+
 }  // namespace
 
-const std::vector<HomeworkReceiver::Row>& HomeworkReceiver::rows() {
+const std::vector<HomeworkReceiver::Rule>& HomeworkReceiver::rules() {
     using R = HomeworkReceiver;
-    static const std::vector<Row> table = {
+    static const std::vector<Rule> table = {
         // A start word always opens a new transfer; a file still open keeps what it holds.
-        {"start", Phase::FileOpen, "sendfile", &R::isStart, &R::start},
+        {"start", {Phase::FileOpen, true, "sendfile"}, isStart, &R::start},
         // Only the transfer's sender ends it; while idle it changes nothing.
-        {"end", Phase::FileOpen, "sendfend", &R::isEnd, &R::end},
-        {"header", Phase::HeaderExpected, "12", &R::isHeader, &R::openFile},
+        {"end", {Phase::FileOpen, true, "sendfend"}, isEnd, &R::end},
+        {"header", {Phase::HeaderExpected, true, "12"}, isHeader, &R::openFile},
         // Data are written whole, zero bytes included; the marker in data is data.
-        {"data", Phase::FileOpen, "ab<qov-server>", &R::isData, &R::writeData},
-        {"announcement", Phase::Idle, "classroom-1<qov-server>", &R::isAnnouncement,
+        {"data", {Phase::FileOpen, true, "ab<qov-server>"}, isData, &R::writeData},
+        // Another sender's datagrams are seen as if no transfer were open.
+        {"announcement",
+         {Phase::FileOpen, false, "classroom-1<qov-server>"},
+         isAnnouncement,
          &R::learnServer},
+        {"ignored", {Phase::FileOpen, false, "ab"}, always, &R::ignore},
     };
     return table;
 }
@@ -35,53 +61,24 @@ HomeworkReceiver::Incoming HomeworkReceiver::incoming(const Datagram& datagram) 
     return Incoming{bytes, datagramText(bytes), datagram.sender};
 }
 
-std::optional<std::size_t> HomeworkReceiver::rowFor(const Incoming& in) const {
-    const auto& table = rows();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if ((this->*table[i].test)(in))
-            return i;
-    }
-    return std::nullopt;
+HomeworkReceiver::Receipt HomeworkReceiver::receipt(const Incoming& in) const {
+    return Receipt{phase(), receiving_ && in.sender == sender_, in.text};
 }
 
-std::optional<std::size_t> HomeworkReceiver::rowFor(const Datagram& datagram) const {
-    return rowFor(incoming(datagram));
+std::string_view HomeworkReceiver::ruleFor(const Datagram& datagram) const {
+    const Incoming in = incoming(datagram);
+    return rules()[firstMatch(rules(), receipt(in))].name;
 }
 
 void HomeworkReceiver::receive(const Datagram& datagram) {
     const Incoming in = incoming(datagram);
-    if (const auto row = rowFor(in))
-        (this->*rows()[*row].effect)(in);
+    (this->*rules()[firstMatch(rules(), receipt(in))].effect)(in);
 }
 
 HomeworkReceiver::Phase HomeworkReceiver::phase() const {
     if (!receiving_)
         return Phase::Idle;
     return headerExpected_ ? Phase::HeaderExpected : Phase::FileOpen;
-}
-
-bool HomeworkReceiver::fromTransferSender(const Incoming& in) const {
-    return receiving_ && in.sender == sender_;
-}
-
-bool HomeworkReceiver::isStart(const Incoming& in) const {
-    return in.text == kStartWord;
-}
-
-bool HomeworkReceiver::isEnd(const Incoming& in) const {
-    return in.text == kEndWord && (!receiving_ || fromTransferSender(in));
-}
-
-bool HomeworkReceiver::isHeader(const Incoming& in) const {
-    return fromTransferSender(in) && headerExpected_;
-}
-
-bool HomeworkReceiver::isData(const Incoming& in) const {
-    return fromTransferSender(in) && !headerExpected_;
-}
-
-bool HomeworkReceiver::isAnnouncement(const Incoming& in) const {
-    return in.text.find(kServerMarker) != std::string_view::npos;
 }
 
 void HomeworkReceiver::start(const Incoming& in) {
@@ -128,6 +125,8 @@ void HomeworkReceiver::writeData(const Incoming& in) {
     if (outputs_.setCaption)
         outputs_.setCaption(std::string(kReceivedCaption));
 }
+
+void HomeworkReceiver::ignore(const Incoming& /*in*/) {}
 
 void HomeworkReceiver::learnServer(const Incoming& in) {
     const std::string_view name = in.text.substr(0, in.text.find(kServerMarker));

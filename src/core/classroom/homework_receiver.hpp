@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classroom/homework_file.hpp"
+#include "text/rule_table.hpp"
 
 namespace pw {
 
@@ -34,23 +35,24 @@ class HomeworkReceiver {
         std::string_view sender;
     };
 
-    // The state a row's example is tried in.
     enum class Phase { Idle, HeaderExpected, FileOpen };
 
-    struct Row {
-        std::string_view name;
+    // What the recognition looks at: the transfer's phase, whether the datagram
+    // comes from the sender of its "sendfile", and the datagram's text.
+    struct Receipt {
         Phase phase;
-        std::string_view example;
-        bool (HomeworkReceiver::*test)(const Incoming&) const;
-        void (HomeworkReceiver::*effect)(const Incoming&);
+        bool fromTransferSender;
+        std::string_view text;
     };
-    static const std::vector<Row>& rows();
+    using Rule = RuleRow<Receipt, void (HomeworkReceiver::*)(const Incoming&)>;
+    // The recognition order; the last row takes every datagram no other row takes.
+    static const std::vector<Rule>& rules();
 
     HomeworkReceiver(std::string homeworkPath, Outputs outputs);
 
     void receive(const Datagram& datagram);
-    // The row that decides this datagram now, or nullopt when it is ignored.
-    std::optional<std::size_t> rowFor(const Datagram& datagram) const;
+    // The name of the row that decides this datagram now.
+    std::string_view ruleFor(const Datagram& datagram) const;
 
     // ServerName: empty until a server has announced itself.
     const std::string& serverName() const { return serverName_; }
@@ -59,20 +61,14 @@ class HomeworkReceiver {
 
   private:
     static Incoming incoming(const Datagram& datagram);
-    std::optional<std::size_t> rowFor(const Incoming& in) const;
-
-    bool isStart(const Incoming& in) const;
-    bool isEnd(const Incoming& in) const;
-    bool isHeader(const Incoming& in) const;
-    bool isData(const Incoming& in) const;
-    bool isAnnouncement(const Incoming& in) const;
-    bool fromTransferSender(const Incoming& in) const;
+    Receipt receipt(const Incoming& in) const;
 
     void start(const Incoming& in);
     void end(const Incoming& in);
     void openFile(const Incoming& in);
     void writeData(const Incoming& in);
     void learnServer(const Incoming& in);
+    void ignore(const Incoming& in);
 
     // Back to idle; what the file holds stays.
     void stopTransfer();
