@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcrypt-dev
+    libsmbclient-dev samba smbclient
     fonts-wqy-microhei fonts-arphic-ukai
 )
 

@@ -5,16 +5,6 @@
 
 namespace pw::cli {
 
-namespace {
-
-// Directives of the contract that this build does not carry yet.
-const std::vector<std::string>& laterDirectives() {
-    static const std::vector<std::string> names = {"datagram", "datagram-hex"};
-    return names;
-}
-
-}  // namespace
-
 ScriptLine splitLine(const std::string& line) {
     ScriptLine parsed;
     const auto blank = line.find(' ');
@@ -43,6 +33,7 @@ LabRunner::LabRunner(std::string programFolder, std::ostream& out)
     addPrintDirectives(directives_);
     addWindowDirectives(directives_);
     addConsoleDirectives(directives_);
+    addDatagramDirectives(directives_);
     shell_.start();
     auto windows = std::make_unique<RunnerConsoleWindows>(*this);
     consoleWindows_ = windows.get();
@@ -57,15 +48,8 @@ void LabRunner::runLine(const std::string& rawLine) {
         return;
     const ScriptLine parsed = splitLine(line);
     const auto it = directives_.find(parsed.directive);
-    if (it == directives_.end()) {
-        for (const auto& later : laterDirectives()) {
-            if (later == parsed.directive) {
-                throw ScriptError("directive '" + parsed.directive +
-                                  "' is not available in this version");
-            }
-        }
+    if (it == directives_.end())
         throw ScriptError("unknown directive '" + parsed.directive + "'");
-    }
     dialogs_.clearAnswers();
     it->second(*this, parsed);
 }

@@ -81,5 +81,6 @@ void addTimeDirectives(std::map<std::string, DirectiveHandler>& table);
 void addPrintDirectives(std::map<std::string, DirectiveHandler>& table);
 void addWindowDirectives(std::map<std::string, DirectiveHandler>& table);
 void addConsoleDirectives(std::map<std::string, DirectiveHandler>& table);
+void addDatagramDirectives(std::map<std::string, DirectiveHandler>& table);
 
 }  // namespace pw::cli

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/instance_lock.hpp"
+#include "folder_share.hpp"
 #include "lab_runner.hpp"
+#include "smb_share.hpp"
 
 namespace {
 
@@ -21,11 +23,12 @@ constexpr int kBadScript = 2;
 struct Options {
     std::optional<std::string> dir;
     std::optional<std::string> address;
+    std::optional<std::string> share;
     std::string script = "-";
 };
 
 void usage() {
-    std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [SCRIPT]\n";
+    std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [--share DIR] [SCRIPT]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -33,8 +36,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     bool scriptSeen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--dir" || a == "--address") && i + 1 < argc) {
-            (a == "--dir" ? options.dir : options.address) = argv[++i];
+        if ((a == "--dir" || a == "--address" || a == "--share") && i + 1 < argc) {
+            (a == "--dir"       ? options.dir
+             : a == "--address" ? options.address
+                                : options.share) = argv[++i];
         } else if (a.starts_with("--") || scriptSeen) {
             return std::nullopt;
         } else {
@@ -86,6 +91,10 @@ int run(const Options& options, std::istream& script) {
     }
     if (!folder.ends_with('/'))
         folder += '/';
+    if (options.share && !std::filesystem::is_directory(*options.share)) {
+        std::cerr << "pathwick-lab: the share folder " << *options.share << " does not exist\n";
+        return kFailure;
+    }
 
     std::string lockError;
     auto lock = pw::InstanceLock::acquire(folder, &lockError);
@@ -98,6 +107,13 @@ int run(const Options& options, std::istream& script) {
     }
 
     pw::cli::LabRunner runner(folder, std::cout);
+    pw::Classroom& classroom = runner.shell().classroom();
+    if (options.share)
+        classroom.setShare(std::make_unique<pw::cli::FolderShare>(*options.share));
+    else
+        classroom.setShare(std::make_unique<pw::SmbShare>());
+    if (options.address)
+        classroom.setMachineAddress([address = *options.address] { return address; });
     std::string line;
     for (int number = 1; !runner.finished() && std::getline(script, line); ++number) {
         try {

@@ -10,14 +10,19 @@ namespace {
 // N13 only opens its drop-down, so choosing it does nothing.
 const std::set<MenuItem>& availableItems() {
     using enum MenuItem;
-    static const std::set<MenuItem> items = {N1, N2,  N3,  N4,  N5,  N6,  N7,  N8,
-                                             N9, PC1, N10, N11, N19, N12, N13, N17};
+    static const std::set<MenuItem> items = {N1,  N2,  N3,  N4,  N5,  N6,  N7,  N8,  N9,
+                                             PC1, N10, N11, N19, N12, N13, N17, N14, N15};
     return items;
 }
 
 // The items whose dialog the directive answers: N3 and N4 a file name.
 bool takesFileAnswer(MenuItem item) {
     return item == MenuItem::N3 || item == MenuItem::N4;
+}
+
+// N15 asks for the student's name.
+bool takesNameAnswer(MenuItem item) {
+    return item == MenuItem::N15;
 }
 
 void menu(LabRunner& runner, const ScriptLine& line) {
@@ -38,6 +43,11 @@ void menu(LabRunner& runner, const ScriptLine& line) {
             throw ScriptError("menu " + name + " needs a PATH or 'cancel'");
         runner.dialogs().answerFile(answer == "cancel" ? std::nullopt
                                                        : std::optional<std::string>(answer));
+    } else if (takesNameAnswer(*item)) {
+        if (answer.empty())
+            throw ScriptError("menu " + name + " needs a NAME or 'cancel'");
+        runner.dialogs().answerInput(answer == "cancel" ? std::nullopt
+                                                        : std::optional<std::string>(answer));
     } else if (!answer.empty()) {
         throw ScriptError("menu item " + name + " takes no answer");
     }

@@ -60,6 +60,10 @@ void printConsole(LabRunner& runner, const ScriptLine& line) {
 void printWindow(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 2, 2);
     const std::string& name = arg(line, 1);
+    if (name == "homework") {
+        runner.print("window " + name, windowLines(runner.shell().classroom().homeworkWindow()));
+        return;
+    }
     if (const auto instructions = instructionWindowNamed(name)) {
         runner.print("window " + name, windowLines(runner.shell().instructions(*instructions)));
         return;

@@ -8,11 +8,6 @@ namespace pw::cli {
 
 namespace {
 
-// The homework window, which this version does not carry yet.
-bool laterTextWindow(const std::string& name) {
-    return name == "homework";
-}
-
 void activate(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 1, 1);
     const std::string& window = arg(line, 0);
@@ -36,6 +31,10 @@ void close(LabRunner& runner, const ScriptLine& line) {
         runner.shell().closeOverview();
         return;
     }
+    if (window == "homework") {
+        runner.shell().classroom().closeHomework();
+        return;
+    }
     if (const auto instructions = instructionWindowNamed(window)) {
         // Closing a window that is not shown changes nothing, as its close box could not be
         // pressed.
@@ -44,8 +43,6 @@ void close(LabRunner& runner, const ScriptLine& line) {
         return;
     }
     const auto kind = consoleNamed(window);
-    if (!kind && laterTextWindow(window))
-        throw ScriptError("closing the window '" + window + "' is not available in this version");
     if (!kind)
         throw ScriptError("there is no window '" + window + "' to close");
     if (!runner.consoleWindows().shown(*kind))

@@ -7,12 +7,15 @@
 
 #include "app/instance_lock.hpp"
 #include "app/main_shell.hpp"
+#include "background_share.hpp"
 #include "font_substitutions.hpp"
 #include "main_window.hpp"
 #include "platform/file_system.hpp"
+#include "qt_datagram_port.hpp"
 #include "qt_dialogs.hpp"
 #include "qt_text.hpp"
 #include "qt_timers.hpp"
+#include "smb_share.hpp"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,5 +48,13 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &pw::gui::MainWindow::closed, &app, &QCoreApplication::quit);
     window.show();
+
+    // Submissions reach the share over SMB, off the GUI thread.
+    shell.classroom().setShare(std::make_unique<pw::gui::BackgroundShare>(
+        [](const std::string& server, const std::string& fileName, const std::string& content) {
+            return pw::copyToSmbShare(server, fileName, content);
+        }));
+    pw::gui::QtDatagramPort homeworkPort;
+    shell.classroom().listen(homeworkPort);
     return QApplication::exec();
 }

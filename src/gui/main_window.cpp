@@ -9,6 +9,7 @@
 
 #include "canvas_widget.hpp"
 #include "console_windows.hpp"
+#include "homework_window.hpp"
 #include "instruction_window.hpp"
 #include "link_overlay.hpp"
 #include "main_menu.hpp"
@@ -39,6 +40,7 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     controlChanged(Canvas::kStatusBar);
 
     overview_ = std::make_unique<OverviewWindow>(shell_);
+    homework_ = std::make_unique<HomeworkWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
     for (const auto& spec : instructionWindowSpecs()) {
         instructions_[static_cast<std::size_t>(spec.which)] =
@@ -85,6 +87,10 @@ void MainWindow::linksDrawn() {
 void MainWindow::textWindowChanged(const TextWindow& window) {
     if (&window == &shell_.overview()) {
         overview_->follow(window);
+        return;
+    }
+    if (&window == &shell_.classroom().homeworkWindow()) {
+        homework_->follow(window);
         return;
     }
     for (auto& view : instructions_) {

@@ -13,6 +13,7 @@ namespace pw::gui {
 
 class CanvasWidget;
 class OverviewWindow;
+class HomeworkWindow;
 class ConsoleWindows;
 class InstructionWindowView;
 
@@ -26,6 +27,7 @@ class MainWindow : public QMainWindow, public ShellView {
 
     CanvasWidget& canvas() { return *canvas_; }
     OverviewWindow& overviewWindow() { return *overview_; }
+    HomeworkWindow& homeworkWindow() { return *homework_; }
     ConsoleWindows& consoleWindows() { return *consoles_; }
     InstructionWindowView& instructionWindow(InstructionWindow which) {
         return *instructions_[static_cast<std::size_t>(which)];
@@ -55,6 +57,7 @@ class MainWindow : public QMainWindow, public ShellView {
     QLabel* statusText_ = nullptr;
     // A top-level window of its own: it may lie behind the main window.
     std::unique_ptr<OverviewWindow> overview_;
+    std::unique_ptr<HomeworkWindow> homework_;
     // The router, switch and host console windows.
     std::unique_ptr<ConsoleWindows> consoles_;
     // The command list, lab exercises and usage windows.

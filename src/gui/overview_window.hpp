@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/text_window.hpp"
+#include "platform/text_window.hpp"
 
 class QPlainTextEdit;
 

@@ -1,7 +1,8 @@
 # Runs one lab script and compares its standard output with the expected file.
 # Files in NAME.files/ and the shipped labs/ folder are copied into the working folder first; when they hold
 # a folder "program", the run uses it as its program folder (--dir). The
-# working folder's path is written as $WORK in the output.
+# working folder's path is written as $WORK in the output. A line "; options
+# ..." near the top of the script gives further command-line options.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(script_dir ${SCRIPT} DIRECTORY)
@@ -18,10 +19,15 @@ if(IS_DIRECTORY ${WORK}/program)
     set(arguments --dir program)
 endif()
 
-file(READ ${SCRIPT} head LIMIT 64)
+file(READ ${SCRIPT} head LIMIT 256)
 set(expected_status 0)
 if(head MATCHES "^; exit ([0-9]+)")
     set(expected_status ${CMAKE_MATCH_1})
+endif()
+# A line "; options ..." among the first lines adds command-line options.
+if(head MATCHES "(^|\n); options ([^\n]*)")
+    separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_2}")
+    list(APPEND arguments ${options})
 endif()
 execute_process(
     COMMAND ${RUNNER} ${arguments} ${SCRIPT}

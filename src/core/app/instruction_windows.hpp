@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/text_window.hpp"
+#include "platform/text_window.hpp"
 
 namespace pw {
 

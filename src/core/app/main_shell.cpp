@@ -1,6 +1,7 @@
 #include "app/main_shell.hpp"
 
 #include "routing/route_engine.hpp"
+#include "topology/canvas_layout.hpp"
 #include "topology/cable_gestures.hpp"
 #include "topology/devices.hpp"
 #include "topology/ip_overview.hpp"
@@ -45,6 +46,14 @@ void MainShell::start() {
         ConsoleServices{*store_, platform_.timers, [this] { canvasRedraw(); }});
     consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
     consoles_->setCaptionSink([this](std::string caption) { setCaption(std::move(caption)); });
+    classroom_ = std::make_unique<Classroom>(ClassroomServices{
+        platform_.files, platform_.dialogs, state_.programFolder, storePath, state_.labName,
+        [this](std::string caption) { setCaption(std::move(caption)); },
+        [this](const TextWindow& window) {
+            if (view_)
+                view_->textWindowChanged(window);
+        },
+        [this] { savep(*store_, canvas_); }});
 
     redrawTimer_ = platform_.timers.create("main.Timer1", 50, [this] {
         redrawTimer_->stop();
@@ -113,6 +122,12 @@ void MainShell::choose(MenuItem item) {
             break;
         case MenuItem::N17:
             showInstructions(InstructionWindow::Usage);
+            break;
+        case MenuItem::N14:
+            classroom_->showHomework();
+            break;
+        case MenuItem::N15:
+            classroom_->submit();
             break;
         default:
             break;  // items of features still to come do nothing yet

@@ -13,9 +13,10 @@
 #include "app/instruction_windows.hpp"
 #include "app/menu.hpp"
 #include "app/shell_state.hpp"
-#include "app/text_window.hpp"
+#include "classroom/classroom.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
+#include "platform/text_window.hpp"
 #include "platform/timers.hpp"
 #include "store/config_store.hpp"
 #include "topology/canvas.hpp"
@@ -95,6 +96,8 @@ class MainShell {
     DeviceGestures& gestures() { return *gestures_; }
     // The three console windows' core state.
     Consoles& consoles() { return *consoles_; }
+    // The homework received over UDP, its window and the submission.
+    Classroom& classroom() { return *classroom_; }
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
     ConfigStore& store() { return *store_; }
@@ -141,6 +144,7 @@ class MainShell {
     std::unique_ptr<Timer> routingTimer_;
     std::unique_ptr<Timer> titleTimer_;
     std::unique_ptr<Consoles> consoles_;
+    std::unique_ptr<Classroom> classroom_;
     std::string caption_;
     std::string statusText_;
     int clockMinutes_ = 0;

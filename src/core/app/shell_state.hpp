@@ -8,17 +8,10 @@
 
 namespace pw {
 
-struct HomeworkFlags {
-    bool transferring = false;  // a UDP transfer is in progress
-    bool headerExpected = false;
-};
-
 struct ShellState {
     std::string programFolder;  // with its trailing separator
     GestureState gesture;       // dragging, dragOrigin, PendingPort, HitZone thresholds
-    std::string serverName;     // ServerName: the classroom server's host name
     std::string labName;        // LabName: the last loaded lab file, without folder
-    HomeworkFlags homework;
 };
 
 }  // namespace pw

@@ -1,0 +1,136 @@
+// Homework on the desktop: a real transfer sent by pathwick-classroom to a UDP
+// socket on 127.0.0.1 arrives through the event loop and shows in the homework
+// window; a port already bound is reported once; a slow copy runs off the GUI
+// thread under a busy cursor.
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QUdpSocket>
+#include <atomic>
+#include <thread>
+
+#include "background_share.hpp"
+#include "font_substitutions.hpp"
+#include "gui_lab.hpp"
+#include "homework_window.hpp"
+#include "qt_datagram_port.hpp"
+#include "qt_text.hpp"
+
+using pw::gui::qs;
+using pw::gui::test::Lab;
+
+namespace {
+
+// A UDP port on 127.0.0.1 that nothing holds right now.
+quint16 freeLoopbackPort() {
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.localPort();
+}
+
+}  // namespace
+
+class HomeworkTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { pw::gui::installFontSubstitutions(); }
+
+    void init() {
+        lab_ = std::make_unique<Lab>();
+        lab_->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lab_->window.get()));
+    }
+    void cleanup() { lab_.reset(); }
+
+    void aTransferFromTheTeachersToolShowsInTheHomeworkWindow() {
+        const quint16 port = freeLoopbackPort();
+        QVERIFY(port != 0);
+        pw::gui::QtDatagramPort socket(QHostAddress::LocalHost, port);
+        QVERIFY(lab_->shell.classroom().listen(socket));
+
+        // Several datagrams' worth of text, Chinese included.
+        QString text = QString::fromUtf8("第一题：配置路由器 A 的 f0 接口。\n");
+        while (text.size() < 3000) text += QStringLiteral("ip address 10.1.1.1 255.255.255.0\n");
+        const QString file = lab_->file("lab5.txt");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        out.close();
+
+        QProcess tool;
+        tool.start(QStringLiteral(PATHWICK_CLASSROOM_TOOL),
+                   {"send", "--port", QString::number(port), file, "127.0.0.1"});
+        QVERIFY(tool.waitForFinished(20000));
+        QCOMPARE(tool.exitCode(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(lab_->window->windowTitle(), QString::fromUtf8("收到作业!"),
+                                  10000);
+        lab_->window->menuBar()->findChild<QAction*>("N14")->trigger();
+        pw::gui::HomeworkWindow& homework = lab_->window->homeworkWindow();
+        QVERIFY(homework.isVisible());
+        QCOMPARE(homework.objectName(), QString("Form3"));
+        QCOMPARE(homework.windowTitle(), QString::fromUtf8("作业内容"));
+        QCOMPARE(homework.textBox().toPlainText(), text);
+        QVERIFY(!homework.textBox().isReadOnly());
+        QCOMPARE(homework.textBox().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        // Edits are not saved: the menu shows the file again.
+        homework.textBox().setPlainText("edited");
+        homework.close();
+        QVERIFY(!lab_->shell.classroom().homeworkWindow().shown);
+        lab_->shell.choose(pw::MenuItem::N14);
+        QCOMPARE(homework.textBox().toPlainText(), text);
+    }
+
+    void aPortAnotherProgramHoldsIsReportedOnce() {
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress::LocalHost, 0));
+        pw::gui::QtDatagramPort socket(QHostAddress::LocalHost, holder.localPort());
+        QString text;
+        pw::gui::test::answerNextBox(QMessageBox::Ok, &text);
+        QVERIFY(!lab_->shell.classroom().listen(socket));
+        QVERIFY(text.contains(QStringLiteral("7079")));
+        QVERIFY(!QApplication::activeModalWidget());
+        // The program goes on: the menu still answers.
+        pw::gui::test::answerNextBox(QMessageBox::Ok, &text);
+        lab_->shell.choose(pw::MenuItem::N14);
+        QCOMPARE(text, QString::fromUtf8("文件不存在!"));
+    }
+
+    void aSlowCopyRunsOffTheGuiThreadUnderABusyCursor() {
+        std::atomic<bool> release{false};
+        std::thread::id copyThread;
+        pw::gui::BackgroundShare share(
+            [&](const std::string&, const std::string&, const std::string& content) {
+                copyThread = std::this_thread::get_id();
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return content == "lab" ? pw::IoResult::success() : pw::IoResult::failure("?");
+            });
+        std::optional<pw::IoResult> outcome;
+        std::thread::id doneThread;
+        share.put("srv", "Li7.txt", "lab", [&](pw::IoResult r) {
+            doneThread = std::this_thread::get_id();
+            outcome = r;
+        });
+        // The event loop runs while the copy waits.
+        QTest::qWait(50);
+        QVERIFY(!outcome);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        release = true;
+        QTRY_VERIFY(outcome.has_value());
+        QVERIFY(outcome->ok);
+        QVERIFY(copyThread != std::this_thread::get_id());
+        QCOMPARE(doneThread, std::this_thread::get_id());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+  private:
+    std::unique_ptr<Lab> lab_;
+};
+
+QTEST_MAIN(HomeworkTest)
+#include "homework_test.moc"
