@@ -4,6 +4,7 @@
 #include "console/ping_report.hpp"
 #include "router/router_console.hpp"
 #include "routing/address.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -11,10 +12,12 @@ namespace pw {
 namespace {
 
 constexpr std::string_view kRommon = "rommon>";
+// Host A is the TFTP server of every transfer.
+constexpr std::string_view kServer = "PCA";
 
-// Host A's stored address and mask: the TFTP server of every transfer.
+// The server's stored address and mask.
 std::string serverValue(ConfigStore& store, std::string_view fallback) {
-    return store.read("PCA", "PCA ip", std::string(fallback));
+    return store.read(kServer, keys::address(kServer), fallback);
 }
 
 }  // namespace
@@ -40,8 +43,8 @@ void ImageDownload::start(const std::string& reply) {
 
 bool ImageDownload::consoleCabledToHost() {
     const ConsoleGlobals& g = console_.shared();
-    return text::startsWith(console_.store().read(g.currentRouter, g.currentRouter + "console to"),
-                            "PC");
+    return text::startsWith(
+        console_.store().read(g.currentRouter, keys::cable(g.currentRouter + "console")), "PC");
 }
 
 void ImageDownload::copyDialogue() {
@@ -59,7 +62,7 @@ void ImageDownload::copyDialogue() {
 void ImageDownload::xmodem() {
     TextBox& box = console_.textBox();
     const ConsoleGlobals& g = console_.shared();
-    if (console_.store().read(g.currentRouter, "falsh").empty()) {
+    if (console_.store().read(g.currentRouter, keys::kFlashImage).empty()) {
         box.addLine("flash:name ?");
         box.addLine(kRommon);
         return;
@@ -85,11 +88,12 @@ void ImageDownload::tftp() {
     };
     const std::string server = serverValue(store, "1");
     if (server != rom.tftpServer + " " + rom.romSubnetMask ||
-        netid(server) != netid(store.read(g.currentRouter, g.currentRouter + "f0 ip"))) {
+        netid(server) !=
+            netid(store.read(g.currentRouter, keys::address(g.currentRouter + "f0")))) {
         refuse("ip address error!");
         return;
     }
-    if (!consoleCabledToHost() || store.read("PCA", "PCA to").empty()) {
+    if (!consoleCabledToHost() || store.read(kServer, keys::cable(kServer)).empty()) {
         refuse("please connected console to PC !");
         return;
     }
