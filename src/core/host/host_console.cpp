@@ -4,6 +4,7 @@
 
 #include "console/console_session.hpp"
 #include "console/keyword_lookup.hpp"
+#include "host/host_shell.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -201,25 +202,24 @@ bool HostConsole::keyTimersRunning() const {
 }
 
 void HostConsole::execute() {
-    // Until the host shell joins, every line is unrecognised: "?" and the prompt.
     auto& g = globals();
-    g.lineCount = box_->lineCount();
-    inputLine_ = box_->lastLine();
+    g.rootPrompt = rootPromptOf(currentDevice());
     fl_ = 0;
     kn_ = 0;
-    g.rootPrompt = rootPromptOf(currentDevice());
-    const std::string& line = inputLine_;
-    std::string prompt;
-    if (text::contains(line, "# ")) {
-        prompt = text::left(line, text::find(line, "# ") + 2);
-    } else if (text::contains(line, ": ")) {
-        prompt = text::left(line, text::find(line, ": ") + 2);
-    }
-    if (line != prompt)
-        box_->addLine("?");
-    box_->write(prompt);
+    g.lineCount = box_->lineCount();
+    inputLine_ = box_->lastLine();
+    HostShell shell{session_, *box_, currentDevice()};
+    const HostStep step = runHostShell(shell, inputLine_);
+    if (step == HostStep::Closed)
+        return;
+    if (step != HostStep::HandedOverToHost)
+        box_->write(g.rootPrompt);
+    // After a telnet to another host the current host is already that host.
     saveTranscript();
     session_.commandExecuted();
+    if (step != HostStep::Prompt)
+        return;
+    session_.windows().focusText(kind_);
     box_->caretToEnd();
 }
 
