@@ -9,20 +9,9 @@
 
 namespace pw {
 
-namespace {
-
-std::string loginPrompt(std::string_view host) {
-    return std::string(host) + " login: ";
-}
-std::string rootPromptOf(std::string_view host) {
-    return "[root@" + std::string(host) + " root]# ";
-}
-
-}  // namespace
-
 std::string hostLoginBanner(std::string_view hostId) {
     return "Red Hat Linux release 7.3 (Valhalla)\nKernel 2.4.18-3 on an i686\n\n" +
-           loginPrompt(hostId);
+           hostLoginPrompt(hostId);
 }
 
 HostConsole::HostConsole(ConsoleSession& session) : ConsoleWindow(session, ConsoleKind::Host) {
@@ -118,12 +107,12 @@ void HostConsole::onTab(const KeyEvent&) {
 
 void HostConsole::onF2(const KeyEvent&) {
     fl_ = 0;
-    box_->setText(loginPrompt(currentDevice()));
+    box_->setText(hostLoginPrompt(currentDevice()));
 }
 
 void HostConsole::onF3(const KeyEvent&) {
     fl_ = 0;
-    box_->setText(rootPromptOf(currentDevice()));
+    box_->setText(hostRootPrompt(currentDevice()));
 }
 
 void HostConsole::onBackspace(const KeyEvent&) {
@@ -160,7 +149,7 @@ void HostConsole::recall(bool older) {
                 break;
         }
         if (h_ == g.lineCount && !text::contains(s, "#"))
-            s = loginPrompt(currentDevice());
+            s = hostLoginPrompt(currentDevice());
     } else {
         while (h_ > 0) {
             --h_;
@@ -203,7 +192,7 @@ bool HostConsole::keyTimersRunning() const {
 
 void HostConsole::execute() {
     auto& g = globals();
-    g.rootPrompt = rootPromptOf(currentDevice());
+    g.rootPrompt = hostRootPrompt(currentDevice());
     fl_ = 0;
     kn_ = 0;
     g.lineCount = box_->lineCount();
