@@ -6,6 +6,7 @@
 #include "console/console_session.hpp"
 #include "console/ping_report.hpp"
 #include "packet/owner_lookup.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 #include "topology/devices.hpp"
 
@@ -62,9 +63,9 @@ void openConsole(ConsoleSession& session, const std::string& id) {
     const bool switchToSwitch = g.switchConsoleActive && kindOf(id) == DeviceKind::Switch;
     session.open(id);
     if (routerToRouter)
-        g.currentHostname = session.store().read(id, "hostname:", "router");
+        g.currentHostname = session.store().read(id, keys::kHostname, "router");
     if (switchToSwitch)
-        g.currentHostname = session.store().read(id, "hostname:", "switch");
+        g.currentHostname = session.store().read(id, keys::kHostname, "switch");
 }
 
 }  // namespace
@@ -76,9 +77,9 @@ std::string telnet(ConsoleSession& session, std::string_view text) {
             return std::string(telnet_reply::kNotReachable);
         const std::string owner = text::left(searchjk(session.store(), target).owner, 3);
         const ConfigStore& store = session.store();
-        if (text::at(owner, 0) != 'P' && store.read(owner, "vty-login") != "login")
+        if (text::at(owner, 0) != 'P' && store.read(owner, keys::lineLogin("vty")) != "login")
             return std::string(telnet_reply::kNoVtyLogin);
-        if (!store.read(owner, "vty-passwd").empty())
+        if (!store.read(owner, keys::linePassword("vty")).empty())
             return owner;
         target = owner;
     }
@@ -87,6 +88,15 @@ std::string telnet(ConsoleSession& session, std::string_view text) {
         return std::string(telnet_reply::kNotReachable);
     openConsole(session, *device);
     return std::string(telnet_reply::kOpenedPrefix) + target;
+}
+
+std::string typedVtyPassword(std::string_view line) {
+    return text::mid(line, text::find(line, ":") + 2);
+}
+
+bool vtyPasswordAccepted(ConsoleSession& session, std::string_view typed) {
+    const std::string& target = session.globals().telnetTarget;
+    return typed == session.store().read(target, keys::linePassword("vty"));
 }
 
 bool opened(std::string_view reply) {

@@ -27,6 +27,13 @@ inline constexpr std::string_view kOpenedPrefix = "yes";  // "yes" + the text th
 // target's DeviceId when its vty password must be asked first.
 std::string telnet(ConsoleSession& session, std::string_view text);
 
+// The answer after a "vty password: " prompt: the text from the second
+// character after the line's first ":".
+std::string typedVtyPassword(std::string_view line);
+// True when the answer equals, exactly and with case, the vty password of
+// the device being logged into (the session's telnetTarget).
+bool vtyPasswordAccepted(ConsoleSession& session, std::string_view typed);
+
 // True when the reply says that a console was opened.
 bool opened(std::string_view reply);
 // The device a "yes" reply names: the three characters after "yes".

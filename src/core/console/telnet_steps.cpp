@@ -32,15 +32,13 @@ TelnetStep telnetLine(ConsoleWindow& console, const std::string& line) {
 
 TelnetStep passwordAnswer(ConsoleWindow& console, const std::string& line) {
     ConsoleSession& session = console.session();
-    const std::string& target = session.globals().telnetTarget;
-    const std::string typed = text::mid(line, text::find(line, ":") + 2);
-    if (typed != session.store().read(target, "vty-passwd")) {
+    if (!vtyPasswordAccepted(session, typedVtyPassword(line))) {
         console.textBox().addLine("password error!");
         return TelnetStep::Refused;
     }
     // A target that names no device (a password line typed by hand with no
     // telnet before it) opens nothing: the console must not be left without a prompt.
-    if (!opened(telnet(session, target))) {
+    if (!opened(telnet(session, session.globals().telnetTarget))) {
         console.textBox().addLine("connect error!");
         return TelnetStep::Refused;
     }

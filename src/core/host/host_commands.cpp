@@ -5,6 +5,7 @@
 #include "host/host_commands.hpp"
 #include "console/console_session.hpp"
 #include "platform/text_box.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw::host_commands {
@@ -16,11 +17,11 @@ std::string& nextPrompt(HostShell& s) {
 }
 
 std::string addressKey(const HostShell& s) {
-    return s.host + " ip";
+    return keys::address(s.host);
 }
 
 std::string gatewayKey(const HostShell& s) {
-    return s.host + " gw";
+    return keys::gateway(s.host);
 }
 
 // A show: the label and the stored value between two empty lines.

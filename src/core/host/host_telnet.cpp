@@ -6,7 +6,6 @@
 #include "console/telnet.hpp"
 #include "host/host_commands.hpp"
 #include "platform/text_box.hpp"
-#include "text/slice.hpp"
 
 namespace pw::host_commands {
 
@@ -36,13 +35,11 @@ HostStep telnetCommand(HostShell& s, const HostLine& l) {
 }
 
 HostStep vtyPassword(HostShell& s, const HostLine& l) {
-    const std::string& target = s.session.globals().telnetTarget;
-    const std::string typed = text::mid(l.line, text::find(l.line, ":") + 2);
-    if (typed != s.session.store().read(target, "vty-passwd")) {
+    if (!vtyPasswordAccepted(s.session, typedVtyPassword(l.line))) {
         s.console.addLine("password error!");
         return HostStep::Prompt;
     }
-    const std::string reply = telnet(s.session, target);
+    const std::string reply = telnet(s.session, s.session.globals().telnetTarget);
     if (opened(reply))
         return handedOver(reply);
     // A password line typed by hand with no telnet before it opens nothing.
