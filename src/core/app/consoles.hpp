@@ -33,10 +33,10 @@ class Consoles : public ConsoleSession {
 
     // Opens a device's console: the device becomes the current one of its
     // kind, its Transcript fills the window and the window is shown.
-    void open(std::string_view deviceId);
+    void open(std::string_view deviceId) override;
     // The user closed the window of this kind; only the window hides, the
     // device keeps its Transcript.
-    void closed(ConsoleKind kind);
+    void closed(ConsoleKind kind) override;
 
     // True while a timer that a key started (execution, help) has still to fire.
     bool keyTimersRunning() const;

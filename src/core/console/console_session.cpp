@@ -49,6 +49,11 @@ void ConsoleSession::activated(ConsoleKind kind) {
         window(kind).activated();
 }
 
+void ConsoleSession::close(ConsoleKind kind) {
+    windows().hide(kind);
+    closed(kind);
+}
+
 ConsoleSession::RoutingPause::RoutingPause(ConsoleSession& session) : session_(session) {
     if (session_.stopRouting_)
         session_.stopRouting_();

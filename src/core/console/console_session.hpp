@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/console_globals.hpp"
 #include "console/console_window_host.hpp"
@@ -86,6 +87,16 @@ class ConsoleSession {
     ConsoleWindowHost& windows() { return *windowHost_; }
     // The window of this kind became the active window.
     void activated(ConsoleKind kind);
+
+    // Opens a device's console: the device becomes the current one of its
+    // kind, its Transcript fills the window and the window is shown. Telnet
+    // opens consoles through here; the program's consoles implement it.
+    virtual void open(std::string_view /*deviceId*/) {}
+    // Closes the window of this kind as its close box would.
+    void close(ConsoleKind kind);
+    // The window of this kind was closed; only the window hides, the device
+    // keeps its Transcript.
+    virtual void closed(ConsoleKind /*kind*/) {}
 
     // Called after every executed command in any console (the IP overview refreshes).
     void setCommandObserver(std::function<void()> observer) {

@@ -43,16 +43,20 @@ void yesno(ConsoleSession& session, bool reachable) {
         addTo(ConsoleKind::Switch);
 }
 
-bool consolePing(ConsoleSession& session) {
+WalkAnswer walkFromActiveConsole(ConsoleSession& session, std::string_view destination) {
     WalkVlans& walk = session.lastWalk();
     PingShared shared{.srcAddr = {}, .srcVlan = walk.src, .destVlan = walk.dest, .accessTrace = {}};
-    const bool reachable = pcping(session.store(), pingSourceFor(session.selection()),
-                                  session.shared().pingTarget, shared);
+    const bool reachable =
+        pcping(session.store(), pingSourceFor(session.selection()), destination, shared);
     walk.src = shared.srcVlan;
     walk.dest = shared.destVlan;
     if (shared.accessTrace)
         session.setMainCaption(*shared.accessTrace);
-    return reachable;
+    return {reachable, shared.srcAddr};
+}
+
+bool consolePing(ConsoleSession& session) {
+    return walkFromActiveConsole(session, session.shared().pingTarget).reachable;
 }
 
 }  // namespace pw

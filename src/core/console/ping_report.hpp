@@ -26,9 +26,19 @@ std::vector<std::string> pingReport(std::string_view target, bool reachable);
 // activated last, in the switch console when that one was.
 void yesno(ConsoleSession& session, bool reachable);
 
+// What a walk from the active console's device answered.
+struct WalkAnswer {
+    bool reachable = false;
+    std::string srcAddr;  // the source's own address, which a host's report prints
+};
+
+// Walks from the device of the console activated last to the destination.
+// The walk's VLANs go to the session's last walk and the trace of an
+// evaluated access list becomes the main window's caption.
+WalkAnswer walkFromActiveConsole(ConsoleSession& session, std::string_view destination);
+
 // Walks to the ping target (the session's pingTarget) and answers whether it
-// is reachable. The walk's VLANs go to the session's last walk and the trace
-// of an evaluated access list becomes the main window's caption.
+// is reachable.
 bool consolePing(ConsoleSession& session);
 
 }  // namespace pw

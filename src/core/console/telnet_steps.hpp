@@ -1,13 +1,14 @@
 #pragma once
-// The telnet steps every console takes before its interpreter: a "#telnet "
-// line and the "vty password: " answer are the telnet routine's. The router,
-// switch and host consoles all telnet, so the steps live here, once.
+// The telnet steps the router and switch consoles take before their
+// interpreters: a "#telnet " line (typed at a privileged or configuration
+// prompt) and the answer after a "vty password: " prompt are the telnet
+// routine's. The host shell takes the same steps as two rows of its own table.
 
 #include <string>
 
 namespace pw {
 
-class ConsoleSession;
+class ConsoleWindow;
 
 // What the telnet steps did with a line.
 enum class TelnetStep {
@@ -17,9 +18,9 @@ enum class TelnetStep {
     PasswordPrompt,  // the vty password prompt was written instead of a reply
 };
 
-// Telnet lines are answered by the telnet routine once devices can be
-// reached; until then they go on to the interpreter as any line.
-TelnetStep telnetSteps(ConsoleSession& session, const std::string& line);
+// Runs the steps on the console's executed line; messages and the vty
+// password prompt go to the console's text box.
+TelnetStep telnetSteps(ConsoleWindow& console, const std::string& line);
 
 // True when the line goes on to the interpreter after the telnet steps.
 inline bool passedOn(TelnetStep step) {

@@ -4,24 +4,14 @@
 
 #include "console/console_session.hpp"
 #include "console/keyword_lookup.hpp"
+#include "host/host_shell.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
 
-namespace {
-
-std::string loginPrompt(std::string_view host) {
-    return std::string(host) + " login: ";
-}
-std::string rootPromptOf(std::string_view host) {
-    return "[root@" + std::string(host) + " root]# ";
-}
-
-}  // namespace
-
 std::string hostLoginBanner(std::string_view hostId) {
     return "Red Hat Linux release 7.3 (Valhalla)\nKernel 2.4.18-3 on an i686\n\n" +
-           loginPrompt(hostId);
+           hostLoginPrompt(hostId);
 }
 
 HostConsole::HostConsole(ConsoleSession& session) : ConsoleWindow(session, ConsoleKind::Host) {
@@ -117,12 +107,12 @@ void HostConsole::onTab(const KeyEvent&) {
 
 void HostConsole::onF2(const KeyEvent&) {
     fl_ = 0;
-    box_->setText(loginPrompt(currentDevice()));
+    box_->setText(hostLoginPrompt(currentDevice()));
 }
 
 void HostConsole::onF3(const KeyEvent&) {
     fl_ = 0;
-    box_->setText(rootPromptOf(currentDevice()));
+    box_->setText(hostRootPrompt(currentDevice()));
 }
 
 void HostConsole::onBackspace(const KeyEvent&) {
@@ -159,7 +149,7 @@ void HostConsole::recall(bool older) {
                 break;
         }
         if (h_ == g.lineCount && !text::contains(s, "#"))
-            s = loginPrompt(currentDevice());
+            s = hostLoginPrompt(currentDevice());
     } else {
         while (h_ > 0) {
             --h_;
@@ -201,25 +191,24 @@ bool HostConsole::keyTimersRunning() const {
 }
 
 void HostConsole::execute() {
-    // Until the host shell joins, every line is unrecognised: "?" and the prompt.
     auto& g = globals();
-    g.lineCount = box_->lineCount();
-    inputLine_ = box_->lastLine();
+    g.rootPrompt = hostRootPrompt(currentDevice());
     fl_ = 0;
     kn_ = 0;
-    g.rootPrompt = rootPromptOf(currentDevice());
-    const std::string& line = inputLine_;
-    std::string prompt;
-    if (text::contains(line, "# ")) {
-        prompt = text::left(line, text::find(line, "# ") + 2);
-    } else if (text::contains(line, ": ")) {
-        prompt = text::left(line, text::find(line, ": ") + 2);
-    }
-    if (line != prompt)
-        box_->addLine("?");
-    box_->write(prompt);
+    g.lineCount = box_->lineCount();
+    inputLine_ = box_->lastLine();
+    HostShell shell{session_, *box_, currentDevice()};
+    const HostStep step = runHostShell(shell, inputLine_);
+    if (step == HostStep::Closed)
+        return;
+    if (step != HostStep::HandedOverToHost)
+        box_->write(g.rootPrompt);
+    // After a telnet to another host the current host is already that host.
     saveTranscript();
     session_.commandExecuted();
+    if (step != HostStep::Prompt)
+        return;
+    session_.windows().focusText(kind_);
     box_->caretToEnd();
 }
 

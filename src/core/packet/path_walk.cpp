@@ -88,7 +88,10 @@ bool Walk::run(const PingSource& source) {
     const bool hostSource = source.kind == PingSourceKind::Host;
     const Source s = readSource(source);
 
-    // Trivial answers.
+    // Trivial answers. An empty destination names nothing, not even a host
+    // without an address.
+    if (destination_.empty())
+        return false;
     if ((hostSource && shared_.srcAddr == destination_) || destination_ == "127.0.0.1")
         return true;
     if (shared_.srcAddr.empty() || s.attachDev.empty() || text::at(s.attachPort, 3) == 'c')

@@ -15,7 +15,7 @@ void runRouterDispatcher(RouterConsole& console) {
     const std::string& device = g.currentRouter;
 
     std::string line = console.beginCommand();
-    const TelnetStep telnet = telnetSteps(console.session(), line);
+    const TelnetStep telnet = telnetSteps(console, line);
     if (telnet == TelnetStep::None && line.size() < 3) {
         // An empty Enter (after "press Enter to get started") counts as the privileged prompt.
         line = g.currentHostname + "#";
