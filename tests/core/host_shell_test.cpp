@@ -194,8 +194,7 @@ TEST_F(HostConsoleTest, TelnetByNameOpensThatConsoleWithoutChecks) {
     EXPECT_EQ(consoles().globals().currentRouter, "ROB");
     EXPECT_TRUE(consoles().globals().routerConsoleActive);
     // The host's prompt follows the line in the host's own Transcript.
-    EXPECT_EQ(consoles().transcripts()["PCA"],
-              "[root@PCA root]# telnet rob\n[root@PCA root]# ");
+    EXPECT_EQ(consoles().transcripts()["PCA"], "[root@PCA root]# telnet rob\n[root@PCA root]# ");
 }
 
 TEST_F(HostConsoleTest, TelnetToAHostNamedInLowerCaseAddsNoPromptOfTheSource) {

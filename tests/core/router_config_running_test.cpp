@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "console/secret_hash.hpp"
 #include "platform/memory_text_box.hpp"
 #include "router/running_config.hpp"
-#include "console/secret_hash.hpp"
 #include "templates/running_config_template.hpp"
 #include "test_support.hpp"
 #include "text/slice.hpp"

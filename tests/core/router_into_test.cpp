@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "console/console_globals.hpp"
+#include "console/secret_hash.hpp"
 #include "platform/memory_text_box.hpp"
 #include "router/into.hpp"
 #include "router/router_globals.hpp"
-#include "console/secret_hash.hpp"
 #include "rule_table_check.hpp"
 #include "test_support.hpp"
 

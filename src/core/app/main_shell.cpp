@@ -1,8 +1,8 @@
 #include "app/main_shell.hpp"
 
 #include "routing/route_engine.hpp"
-#include "topology/canvas_layout.hpp"
 #include "topology/cable_gestures.hpp"
+#include "topology/canvas_layout.hpp"
 #include "topology/devices.hpp"
 #include "topology/ip_overview.hpp"
 

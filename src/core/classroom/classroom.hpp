@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/text_window.hpp"
 #include "classroom/datagram_port.hpp"
 #include "classroom/homework_receiver.hpp"
 #include "classroom/homework_share.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
+#include "platform/text_window.hpp"
 
 namespace pw {
 
