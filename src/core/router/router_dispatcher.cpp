@@ -4,6 +4,7 @@
 #include "router/into.hpp"
 #include "router/router_console.hpp"
 #include "router/router_shows.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -26,7 +27,7 @@ void runRouterDispatcher(RouterConsole& console) {
     if (toInto) {
         for (const ShowRoutine routine : showRoutinesFor(line)) runShowRoutine(console, routine);
         if (text::contains(line, "dir flash:")) {
-            box.addLine(store.read(device, "falsh"));
+            box.addLine(store.read(device, keys::kFlashImage));
             box.addLine("");
         }
     }

@@ -18,7 +18,7 @@ std::string answerOf(const std::string& line) {
 }  // namespace
 
 std::string copyXmodem(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, "falsh", text::after(line, "flash:"));
+    c.store.write(c.device, keys::kFlashImage, text::after(line, "flash:"));
     return "copying";
 }
 
@@ -79,7 +79,7 @@ std::string romTftpFile(IntoContext& c, const std::string& line) {
 }
 
 std::string tftpdnld(IntoContext& c, const std::string&) {
-    c.store.write(c.device, "falsh", c.router.tftpFile);
+    c.store.write(c.device, keys::kFlashImage, c.router.tftpFile);
     return "download IOS from tfpt to flash now";
 }
 
@@ -97,7 +97,7 @@ std::string tftpServerAnswer(IntoContext& c, const std::string& line) {
 }
 
 std::string flashNameAnswer(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, "falsh", answerOf(line));
+    c.store.write(c.device, keys::kFlashImage, answerOf(line));
     return "updata IOS";
 }
 
