@@ -39,6 +39,17 @@ TEST_F(ConfigStoreTest, SectionsAndKeysIgnoreCase) {
     EXPECT_EQ(store.read("vlan", "10"), store.read("VLAN", "10"));
 }
 
+TEST_F(ConfigStoreTest, KeysOfASectionInFileOrder) {
+    EXPECT_TRUE(store.keys("vlan").empty());
+    store.write("vlan", "vlan", "10|20|");
+    store.write("vlan", "20", "SWAf1|");
+    store.write("vlan", "10", "");
+    store.write("SWA", "SWAf1", "20");
+    store.deleteKey("vlan", "20");
+    const std::vector<std::string> expected{"vlan", "10"};
+    EXPECT_EQ(store.keys("VLAN"), expected);
+}
+
 TEST_F(ConfigStoreTest, ValuesAreExactCaseSensitiveText) {
     store.write("PCA", "PCA ip", " 10.1.1.2 255.0.0.0 ");
     EXPECT_EQ(store.read("PCA", "PCA ip"), " 10.1.1.2 255.0.0.0 ");
