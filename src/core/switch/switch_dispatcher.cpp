@@ -23,7 +23,7 @@ void runSwitchDispatcher(SwitchConsole& console) {
     const std::string& device = g.currentSwitch;
 
     const std::string line = console.beginCommand();
-    const TelnetStep telnet = telnetSteps(console.session(), line);
+    const TelnetStep telnet = telnetSteps(console, line);
     const bool toSwto = passedOn(telnet);
 
     if (toSwto && asksForShow(line, 'r'))
