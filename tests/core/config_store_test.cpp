@@ -230,6 +230,63 @@ TEST(ConfigStoreRewrites, OnlyARealChangeRewritesTheFile) {
     EXPECT_EQ(readFile(path), "[ROA]\nhostname:=r2\nmotd=a b\n");
 }
 
+TEST(IniDocument, ALeadingByteOrderMarkIsSkipped) {
+    for (const char* first : {"[ROA]", "[device]"}) {
+        const auto doc = IniDocument::parse(std::string("\xEF\xBB\xBF") + first + "\r\nx=1\r\n");
+        const std::string section = std::string(first).substr(1, std::string(first).size() - 2);
+        ASSERT_NE(doc.find(section, "x"), nullptr) << first;
+        EXPECT_EQ(*doc.find(section, "x"), "1") << first;
+    }
+}
+
+TEST_F(ConfigStoreTest, ValuesSurviveSaveAndLoadWhateverTheirCarriageReturns) {
+    struct Case {
+        const char* file;
+        const char* value;  // as read, and as read again after every save
+    } cases[] = {
+        {"[ROA]\r\nv=a\r\n", "a"}, {"[ROA]\nv=a\r\r\n", "a "}, {"[ROA]\nv=a\rb\n", "a b"},
+        {"[ROA]\nv=\r\r\r", "  "}, {"[ROA]\nv=a\rb", "a b"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(store.replaceContent(c.file).ok);
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(store.read("ROA", "v"), c.value) << c.file << " round " << round;
+            const std::string copy = folder.file("copy");
+            ASSERT_TRUE(store.copyOut(copy).ok);
+            ASSERT_TRUE(store.copyIn(copy).ok);
+        }
+    }
+}
+
+TEST_F(ConfigStoreTest, EveryStoredKeyReadsBack) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool stored;
+    } cases[] = {
+        {"ROAf0 ip", "10.0.0.1 255.0.0.0", true},
+        {"vty-passwd", "[x]", true},
+        {"a]", "b]", true},
+        {"a=b", "c", false},
+        {"[x", "y]", false},
+        {"[x", "y", false},
+        {" x", "y", false},
+        {"x ", "y", false},
+        {"", "y", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.write("ROA", c.key, c.value), c.stored) << c.key;
+        EXPECT_EQ(store.has("ROA", c.key), c.stored) << c.key;
+    }
+    ConfigStore reopened(files, path);
+    for (const auto& c : cases) {
+        if (c.stored) {
+            EXPECT_EQ(reopened.read("ROA", c.key, "<absent>"), c.value) << c.key;
+        }
+    }
+    EXPECT_FALSE(reopened.hasSection("x"));
+}
+
 TEST(LocalFileSystem, ReplacingIsAtomicAndLeavesNoTemporaryFiles) {
     TempFolder folder;
     LocalFileSystem files;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+
+#include "app/instance_lock.hpp"
 
 #include "store/lab_file.hpp"
 #include "test_support.hpp"
@@ -140,6 +145,65 @@ TEST_F(LabFilesTest, SaveToAnUnwritablePlaceIsReported) {
               std::string::npos);
 }
 
+TEST_F(LabFilesTest, TheProgramsOwnFilesAreNeverSavedOver) {
+    auto lock = InstanceLock::acquire(folder.path(), nullptr);
+    ASSERT_TRUE(lock.has_value());
+    test::writeFile(folder.file("simb.ini"), "[device]\n0=1,1*\n");
+    std::filesystem::create_symlink(sim(), folder.file("link to sim"));
+    for (const char* name : {"sim.ini", "simb.ini", ".pathwick.lock", "link to sim", "./sim.ini"}) {
+        dialogs.messages.clear();
+        save(name);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << name;
+        EXPECT_NE(dialogs.messages[0].find("程序正在使用的文件"), std::string::npos) << name;
+    }
+    EXPECT_EQ(test::readFile(sim()), store().text());
+    EXPECT_EQ(test::readFile(folder.file("simb.ini")), "[device]\n0=1,1*\n");
+    EXPECT_EQ(test::readFile(folder.file(".pathwick.lock")), "");
+    // The lock is still the one held: a second copy cannot take it.
+    EXPECT_FALSE(InstanceLock::acquire(folder.path(), nullptr).has_value());
+}
+
+TEST_F(LabFilesTest, SaveRefusesWhatIsNotARegularFile) {
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.file("folder"));
+    for (const char* name : {"pipe", "folder"}) {
+        dialogs.messages.clear();
+        save(name);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << name;
+        EXPECT_NE(dialogs.messages[0].find("无法保存到"), std::string::npos) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("folder")));
+}
+
+TEST_F(LabFilesTest, SaveOverAFileKeepsItsLinkAndPermissions) {
+    namespace fs = std::filesystem;
+    test::writeFile(folder.file("private"), "old");
+    fs::permissions(folder.file("private"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directory(folder.file("labs"));
+    test::writeFile(folder.file("labs/target"), "old");
+    fs::create_symlink("labs/target", folder.file("link"));
+    save("private");
+    save("link");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(test::readFile(folder.file("private")), test::readFile(sim()));
+    EXPECT_EQ(fs::status(folder.file("private")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(folder.file("link")));
+    EXPECT_EQ(test::readFile(folder.file("labs/target")), test::readFile(sim()));
+}
+
+TEST_F(LabFilesTest, SaveRefusesAFileTheUserCouldNotWrite) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file; the shell test lab_files_other_user covers it";
+    test::writeFile(folder.file("read only"), "theirs");
+    std::filesystem::permissions(folder.file("read only"), std::filesystem::perms::owner_read);
+    save("read only");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(test::readFile(folder.file("read only")), "theirs");
+}
+
 TEST_F(LabFilesTest, ExitBacksUpAndRestoreBringsItBack) {
     shell->choose(MenuItem::N6);
     EXPECT_TRUE(shell->closed());
@@ -172,6 +236,55 @@ TEST_F(LabFilesTest, AFailedBackupKeepsTheOnlyCopyAndTheWindowOpen) {
     EXPECT_NE(dialogs.messages[0].find("无法备份到"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(sim()));
     EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
+}
+
+TEST_F(LabFilesTest, WhateverIsSavedCanBeLoadedAgain) {
+    const std::string head = "[device]\n0=1,1*\n[ROA]\nbig=";
+    for (const std::size_t size : {kLargestLabFile - kLayoutRoom - 100, kLargestLabFile}) {
+        dialogs.messages.clear();
+        test::writeFile(folder.file("lab"), head + std::string(size - head.size() - 1, 'x') + "\n");
+        load("lab");
+        if (!dialogs.messages.empty()) {
+            EXPECT_NE(dialogs.messages[0].find(std::string(kTooLargeForALab)), std::string::npos);
+            continue;
+        }
+        save("copy");
+        shell->choose(MenuItem::N6);  // the backup too
+        EXPECT_TRUE(shell->closed()) << size;
+        load("copy");
+        EXPECT_TRUE(dialogs.messages.empty()) << size;
+        EXPECT_LE(std::filesystem::file_size(folder.file("copy")), kLargestLabFile);
+        EXPECT_LE(std::filesystem::file_size(folder.file("simb.ini")), kLargestLabFile);
+    }
+}
+
+TEST_F(LabFilesTest, ALabGrownPastTheLimitIsNeitherSavedNorBackedUp) {
+    const std::string head = "[device]\n0=1,1*\n[ROA]\nbig=";
+    test::writeFile(
+        folder.file("lab"),
+        head + std::string(kLargestLabFile - kLayoutRoom - head.size() - 100, 'x') + "\n");
+    load("lab");
+    ASSERT_TRUE(dialogs.messages.empty());
+    store().write("ROA", "more", std::string(200, 'y'));
+    save("copy");
+    EXPECT_FALSE(shell->requestClose());
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_NE(dialogs.messages[0].find(std::string(kTooLargeToSave)), std::string::npos);
+    EXPECT_NE(dialogs.messages[1].find(std::string(kTooLargeToSave)), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("copy")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("simb.ini")));
+}
+
+TEST_F(LabFilesTest, AFailedBackupAfterAFailedWriteSaysWhereTheLabIs) {
+    std::filesystem::remove_all(folder.path());  // the disk is gone: every write fails
+    store().write("ROA", "hostname:", "R2");
+    EXPECT_FALSE(shell->requestClose());
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].find("实验仍在 sim.ini 中"), std::string::npos);
+    EXPECT_NE(dialogs.messages[1].find("实验只保留在程序中"), std::string::npos);
+    EXPECT_NE(dialogs.messages[1].find("另存到其他"), std::string::npos);
+    EXPECT_EQ(store().read("ROA", "hostname:"), "R2");
+    std::filesystem::create_directory(folder.path());
 }
 
 TEST_F(LabFilesTest, TheCloseBoxBacksUpLikeExit) {

@@ -167,6 +167,23 @@ TEST_F(IntoTest, EnableSecretIsStoredAsAHashAndChecked) {
     EXPECT_EQ(stored("s-password:"), "");
 }
 
+TEST_F(IntoTest, ASecretThatCannotBeHashedIsRefusedAndKeepsTheOldOne) {
+    run("router(config)#enable secret class");
+    const std::string hash = stored("s-password:");
+    const std::string longest(kLongestSecret, 'x');
+    for (const std::string& secret : {std::string(512, 'x'), std::string(5000, 'y')}) {
+        const std::string line = "router(config)#enable secret " + secret;
+        EXPECT_EQ(run(line), line);  // not accepted: the console answers "?"
+        EXPECT_EQ(stored("s-password:"), hash);
+        EXPECT_EQ(run("password:"), "router>");
+        EXPECT_EQ(run("password:" + secret), "router>");
+        EXPECT_EQ(run("password:class"), "router#");
+    }
+    run("router(config)#enable secret " + longest);
+    EXPECT_EQ(run("password:" + longest), "router#");
+    EXPECT_EQ(run("password:class"), "router>");
+}
+
 TEST_F(IntoTest, EnablePasswordCheck) {
     struct Case {
         const char* secret;

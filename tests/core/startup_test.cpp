@@ -20,6 +20,24 @@ TEST(Startup, DiscardsAStoreLeftBehind) {
     EXPECT_FALSE(shell.store().has("ROA", "hostname:"));
 }
 
+TEST(Startup, RemovesOnlyItsOwnLeftoverTemporaryFiles) {
+    test::TempFolder folder;
+    const char* leftovers[] = {".sim.ini.a1B2c3", ".simb.ini.XyZ789"};
+    const char* others[] = {".sim.ini.a1B2c", ".sim.ini.a1B2c34", "sim.ini.a1B2c3",
+                            ".lab.ini.a1B2c3", "notes.txt"};
+    for (const char* name : leftovers) test::writeFile(folder.file(name), "[ROA]\n");
+    for (const char* name : others) test::writeFile(folder.file(name), "keep");
+    test::ShellFixture started;  // another folder: only its own are touched
+    LocalFileSystem files;
+    VirtualClock clock;
+    test::RecordingDialogs dialogs;
+    MainShell shell(Platform{files, clock, dialogs}, folder.path());
+    shell.start();
+    for (const char* name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+    for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(folder.file(name))) << name;
+}
+
 TEST(Startup, ShowsOnlyTheTitleAndStatusBar) {
     test::ShellFixture f;
     const auto& controls = f.canvas().controls();
@@ -111,6 +129,16 @@ TEST(InstanceLock, OneCopyPerProgramFolder) {
     EXPECT_TRUE(InstanceLock::acquire(other.path(), &error).has_value());
     first.reset();
     EXPECT_TRUE(InstanceLock::acquire(folder.path(), &error).has_value());
+}
+
+TEST(InstanceLock, ALinkInPlaceOfTheLockIsRefusedNotFollowed) {
+    test::TempFolder folder;
+    const std::string target = folder.file("elsewhere");
+    std::filesystem::create_symlink(target, folder.file(".pathwick.lock"));
+    std::string error;
+    EXPECT_FALSE(InstanceLock::acquire(folder.path(), &error).has_value());
+    EXPECT_NE(error, "");
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST(Menu, CaptionsAndPlaces) {

@@ -11,8 +11,10 @@ namespace pw {
 
 std::optional<InstanceLock> InstanceLock::acquire(const std::string& programFolder,
                                                   std::string* error) {
-    const std::string path = programFolder + ".pathwick.lock";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const std::string path = programFolder + std::string(kLockFileName);
+    // A link in its place is refused rather than followed: opening it would
+    // create or lock whatever file it names.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         if (error)
             *error = path + ": " + std::strerror(errno);

@@ -5,8 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pw {
+
+// The lock file in the program folder.
+inline constexpr std::string_view kLockFileName = ".pathwick.lock";
 
 class InstanceLock {
   public:

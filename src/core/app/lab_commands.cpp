@@ -2,6 +2,7 @@
 // None of them may lose the lab: a file that cannot be read, written or is not
 // a lab is reported and leaves the store, the canvas and the caption as they were.
 
+#include "app/instance_lock.hpp"
 #include "app/main_shell.hpp"
 #include "store/lab_file.hpp"
 #include "text/slice.hpp"
@@ -91,7 +92,15 @@ void MainShell::saveLab() {
     const auto path = platform_.dialogs.saveFileName();
     if (!path)
         return;
-    const IoResult saved = store_->copyOut(*path);
+    // The running program's own files are never replaced by a lab.
+    for (const auto own : {kStoreFileName, kBackupFileName, kLockFileName}) {
+        if (platform_.files.sameFile(*path, programFile(own))) {
+            platform_.dialogs.message("无法保存到 " + *path + "：这是程序正在使用的文件 " +
+                                      std::string(own) + "，请另选文件名。");
+            return;
+        }
+    }
+    const IoResult saved = copyOutLab(*store_, *path);
     if (!saved.ok)
         platform_.dialogs.message("无法保存到 " + *path + "：" + saved.error);
     canvasRedraw();
@@ -116,11 +125,16 @@ bool MainShell::requestClose() {
 bool MainShell::backUpAndClose() {
     savep(*store_, canvas_);
     const std::string backup = programFile(kBackupFileName);
-    const IoResult copied = store_->copyOut(backup);
+    const IoResult copied = copyOutLab(*store_, backup);
     if (!copied.ok) {
-        // sim.ini is then the only copy of the lab: keep it and stay open.
-        platform_.dialogs.message("无法备份到 " + backup + "：" + copied.error +
-                                  "。实验仍在 sim.ini 中，程序没有退出；请先用“保存文件”另存。");
+        // The lab is then only in sim.ini, or after a failed write only in
+        // memory: keep it and stay open.
+        const std::string where =
+            store_->behindOnDisk()
+                ? "。实验只保留在程序中，sim.ini 中是出错前的内容；程序没有退出，"
+                  "请先用“保存文件”把实验另存到其他磁盘或文件夹。"
+                : "。实验仍在 sim.ini 中，程序没有退出；请先用“保存文件”另存。";
+        platform_.dialogs.message("无法备份到 " + backup + "：" + copied.error + where);
         return false;
     }
     store_->deleteFile();

@@ -38,6 +38,9 @@ void MainShell::start() {
     // discarded: every run starts with an empty lab.
     const std::string storePath = programFile(kStoreFileName);
     platform_.files.remove(storePath);
+    // So are the temporary files of writes a killed run left half done.
+    platform_.files.removeLeftoverTemporaries(storePath);
+    platform_.files.removeLeftoverTemporaries(programFile(kBackupFileName));
     store_ = std::make_unique<ConfigStore>(platform_.files, storePath);
     store_->setWriteErrorHandler(
         [this](const std::string& reason) { reportStoreWriteError(reason); });

@@ -17,6 +17,9 @@ constexpr std::string_view kSaltAlphabet =
 
 // crypt_r with `setting`; empty when the library refuses (it answers "*0"/"*1" or nothing).
 std::string cryptWith(std::string_view secret, const std::string& setting) {
+    // A longer key is refused by the library; a NUL byte would cut it short.
+    if (secret.size() > kLongestSecret || secret.find('\0') != std::string_view::npos)
+        return {};
     auto data = std::make_unique<crypt_data>();
     const std::string key(secret);
     const char* result = crypt_r(key.c_str(), setting.c_str(), data.get());

@@ -3,12 +3,18 @@
 // neither the store nor a lab file holds them in clear. The router and the
 // switch keep theirs alike.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace pw {
 
-// A new hash of `secret` with a random 8-character salt.
+// The hashing library takes secrets of at most this many bytes.
+inline constexpr std::size_t kLongestSecret = 511;
+
+// A new hash of `secret` with a random 8-character salt. Empty when the secret
+// cannot be hashed (longer than kLongestSecret, or holding a NUL byte): a
+// caller must then refuse the secret, never store the empty result.
 std::string hashSecret(std::string_view secret);
 // The hash of `secret` with the given salt (up to 8 characters of "./0-9A-Za-z").
 std::string hashSecret(std::string_view secret, std::string_view salt);

@@ -25,6 +25,18 @@ class FileSystem {
     // crash or a full disk never leaves a half-written file.
     virtual IoResult replaceAtomically(const std::string& path, const std::string& content) = 0;
     virtual IoResult copy(const std::string& from, const std::string& to) = 0;
+    // Saves `content` for the user at `path` as careful editors do: a symbolic
+    // link is followed to the file it names, an existing file keeps its
+    // permissions and must be a regular file the user may write.
+    virtual IoResult saveOver(const std::string& path, const std::string& content) {
+        return replaceAtomically(path, content);
+    }
+    // Removes the temporary files that replacing `path` left behind when the
+    // program was killed in the middle of it. Only for a holder of the
+    // program folder's lock: another copy's write could be under way.
+    virtual void removeLeftoverTemporaries(const std::string& /*path*/) {}
+    // Whether both paths name one file, whatever links lead to it.
+    virtual bool sameFile(const std::string& a, const std::string& b) { return a == b; }
     // The size of a regular file, when it can be told without reading it.
     virtual std::optional<std::uintmax_t> sizeOf(const std::string& /*path*/) {
         return std::nullopt;
@@ -40,6 +52,9 @@ class LocalFileSystem : public FileSystem {
     std::optional<std::string> readAll(const std::string& path, std::string* error) override;
     IoResult replaceAtomically(const std::string& path, const std::string& content) override;
     IoResult copy(const std::string& from, const std::string& to) override;
+    IoResult saveOver(const std::string& path, const std::string& content) override;
+    bool sameFile(const std::string& a, const std::string& b) override;
+    void removeLeftoverTemporaries(const std::string& path) override;
     IoResult remove(const std::string& path) override;
     std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
 };

@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/file_system.hpp"
@@ -35,6 +38,17 @@ std::string reason(int err) {
     }
 }
 
+constexpr int kMostLinks = 40;
+constexpr std::size_t kTemporarySuffix = 6;  // the "XXXXXX" of mkstemp
+constexpr const char* kNotARegularFile = "这不是一个普通文件";
+
+// What an existing file keeps when it is saved over.
+struct Keep {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+};
+
 // Writes all bytes to fd; false with errno set on failure.
 bool writeAll(int fd, const std::string& content) {
     std::size_t done = 0;
@@ -48,6 +62,40 @@ bool writeAll(int fd, const std::string& content) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Replaces path by a new file holding content: written beside it, synced, then
+// renamed over it, so that a crash or a full disk never leaves a half-written
+// file. The new file has `keep`'s permissions and owner, or 0644.
+IoResult replaceFile(const std::string& path, const std::string& content,
+                     std::optional<Keep> keep) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The temporary file lies beside the target, so the rename never crosses file systems.
+    std::string name = ".";
+    name.append(target.filename().string()).append(".XXXXXX");
+    std::string pattern = (folder / name).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return IoResult::failure(reason(errno));
+    if (keep && (keep->owner != ::geteuid() || keep->group != ::getegid())) {
+        // Only possible for the superuser; otherwise the file becomes the saver's.
+        [[maybe_unused]] const int ignored = ::fchown(fd, keep->owner, keep->group);
+    }
+    ::fchmod(fd, keep ? keep->mode : 0644);
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    const int writeErr = errno;
+    if (::close(fd) != 0 || !written) {
+        const int err = written ? errno : writeErr;
+        ::unlink(pattern.c_str());
+        return IoResult::failure(reason(err));
+    }
+    if (::rename(pattern.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(pattern.c_str());
+        return IoResult::failure(reason(err));
+    }
+    return IoResult::success();
 }
 
 }  // namespace
@@ -72,7 +120,7 @@ std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std
     // A device or a pipe may never end; only regular files are read.
     if (!fs::is_regular_file(path, ec)) {
         if (error)
-            *error = "这不是一个普通文件";
+            *error = kNotARegularFile;
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -92,29 +140,68 @@ std::optional<std::string> LocalFileSystem::readAll(const std::string& path, std
 }
 
 IoResult LocalFileSystem::replaceAtomically(const std::string& path, const std::string& content) {
+    return replaceFile(path, content, std::nullopt);
+}
+
+IoResult LocalFileSystem::saveOver(const std::string& path, const std::string& content) {
+    std::string target = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return replaceFile(target, content, std::nullopt);
+            return IoResult::failure(reason(errno));
+        }
+        if (S_ISLNK(st.st_mode)) {
+            // The file the link names is saved, and the link stays.
+            if (links == kMostLinks)
+                return IoResult::failure(reason(ELOOP));
+            std::error_code ec;
+            const fs::path named = fs::read_symlink(target, ec);
+            if (ec)
+                return IoResult::failure(reason(ec.value()));
+            target =
+                (named.is_absolute() ? named : fs::path(target).parent_path() / named).string();
+            continue;
+        }
+        // A device or a pipe is never replaced by a file.
+        if (!S_ISREG(st.st_mode))
+            return IoResult::failure(kNotARegularFile);
+        // Renaming over a file needs only the folder's permission: the file's
+        // own decides, as if it were written in place.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return IoResult::failure(reason(errno));
+        return replaceFile(target, content, Keep{st.st_mode & 07777, st.st_uid, st.st_gid});
+    }
+}
+
+void LocalFileSystem::removeLeftoverTemporaries(const std::string& path) {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // The temporary file lies beside the target, so the rename never crosses file systems.
-    std::string name = ".";
-    name.append(target.filename().string()).append(".XXXXXX");
-    std::string pattern = (folder / name).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return IoResult::failure(reason(errno));
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-    const int writeErr = errno;
-    if (::close(fd) != 0 || !written) {
-        const int err = written ? errno : writeErr;
-        ::unlink(pattern.c_str());
-        return IoResult::failure(reason(err));
+    // The names replaceFile gives: "." + the file's name + "." + six characters of mkstemp.
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kTemporarySuffix || !name.starts_with(prefix))
+            continue;
+        const bool suffixFromMkstemp =
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        std::error_code kind;
+        if (suffixFromMkstemp && entry.is_regular_file(kind) && !entry.is_symlink(kind))
+            ::unlink(entry.path().c_str());
     }
-    ::chmod(pattern.c_str(), 0644);
-    if (::rename(pattern.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(pattern.c_str());
-        return IoResult::failure(reason(err));
-    }
-    return IoResult::success();
+}
+
+bool LocalFileSystem::sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec))
+        return true;
+    // A path that does not exist yet may still lead to the other one.
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !ca.empty() && ca == cb;
 }
 
 IoResult LocalFileSystem::copy(const std::string& from, const std::string& to) {

@@ -129,7 +129,11 @@ std::string enableWord(const std::string& line) {
 std::string enableSecret(IntoContext& c, const std::string& line) {
     // Kept as a hash; an empty word clears the secret, so the enable password applies again.
     const std::string word = enableWord(line);
-    c.store.write(c.device, "s-password:", word.empty() ? std::string() : hashSecret(word));
+    const std::string hash = word.empty() ? std::string() : hashSecret(word);
+    // A secret that cannot be hashed is refused; storing the empty result would clear it.
+    if (!word.empty() && hash.empty())
+        return notRecognised(c, line);
+    c.store.write(c.device, "s-password:", hash);
     return defaultReply(line);
 }
 

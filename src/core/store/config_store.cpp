@@ -28,7 +28,10 @@ std::vector<std::string> ConfigStore::keys(std::string_view section) const {
 }
 
 bool ConfigStore::write(std::string_view section, std::string_view key, std::string_view value) {
-    // Writing the value a key already holds changes nothing on disk.
+    // A key the file could not give back is refused; writing the value a key
+    // already holds changes nothing on disk.
+    if (!IniDocument::storableKey(key))
+        return false;
     if (!doc_.set(section, key, value))
         return true;
     return changed();
@@ -65,7 +68,7 @@ IoResult ConfigStore::replaceContent(const std::string& content) {
 }
 
 IoResult ConfigStore::copyOut(const std::string& to) const {
-    return files_.replaceAtomically(to, doc_.serialize());
+    return files_.saveOver(to, doc_.serialize());
 }
 
 IoResult ConfigStore::deleteFile() {

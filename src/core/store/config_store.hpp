@@ -32,7 +32,8 @@ class ConfigStore {
     // Each change reaches the disk before it returns; false (and the error
     // handler called) when it could not, the change then staying in memory.
     // Writing the value a key already holds, or deleting an absent key or
-    // section, is no change: nothing is written.
+    // section, is no change: nothing is written. A key the file could not
+    // give back (IniDocument::storableKey) is refused: false, nothing stored.
     bool write(std::string_view section, std::string_view key, std::string_view value);
     bool deleteKey(std::string_view section, std::string_view key);
     bool eraseSection(std::string_view section);
@@ -40,7 +41,7 @@ class ConfigStore {
     // Whole-file operations go through the store so that the next read sees them.
     IoResult copyIn(const std::string& from);             // the file at `from` becomes the store
     IoResult replaceContent(const std::string& content);  // these bytes become the store
-    IoResult copyOut(const std::string& to) const;        // the store is copied to `to`
+    IoResult copyOut(const std::string& to) const;        // saved over `to` as an editor does
     IoResult deleteFile();                                // the store becomes empty, the file gone
 
     // Groups the changes of one handler into one file rewrite. Nothing else runs
@@ -55,6 +56,10 @@ class ConfigStore {
       private:
         ConfigStore& store_;
     };
+
+    // Whether the file still holds what it held before a write that failed:
+    // the changes since then are only in memory.
+    bool behindOnDisk() const { return lastFlushFailed_; }
 
     // The text of the store as it stands on disk after a successful write.
     std::string text() const { return doc_.serialize(); }

@@ -21,7 +21,16 @@ std::string singleLine(std::string_view s) {
     return out;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+bool IniDocument::storableKey(std::string_view key) {
+    // The reader trims a key, ends it at the first "=" and takes a line that
+    // starts with "[" and ends with "]" for a section.
+    return !key.empty() && text::trim(key) == key && key.find('=') == std::string_view::npos &&
+           key.front() != '[';
+}
 
 std::size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
     std::size_t h = 1469598103934665603ull;
@@ -51,14 +60,25 @@ IniDocument IniDocument::parse(std::string_view content) {
     Section* current = nullptr;
     bool currentIsDuplicate = false;
     std::size_t start = 0;
+    // A byte-order mark some editors put first is not part of the first line.
+    if (content.starts_with(kByteOrderMark))
+        start = kByteOrderMark.size();
     while (start <= content.size()) {
         auto end = content.find('\n', start);
         if (end == std::string_view::npos)
             end = content.size();
         std::string_view line = content.substr(start, end - start);
         start = end + 1;
+        // CR LF is a line break; a carriage return left inside a line is a
+        // blank, as it is in what the store writes, so a value survives any
+        // number of saves and loads unchanged.
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        std::string ownLine;
+        if (line.find('\r') != std::string_view::npos) {
+            ownLine = singleLine(line);
+            line = ownLine;
+        }
 
         const std::string trimmed = text::trim(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
@@ -128,6 +148,8 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const {
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    if (!storableKey(singleLine(key)))
+        return false;
     Section* s = findSection(section);
     if (s == nullptr) {
         sections_.push_back(Section{singleLine(section), {}, {}});

@@ -25,7 +25,8 @@ class IniDocument {
   public:
     // Reads INI text: "[name]" lines open a section, "key=value" lines add a key
     // (the key is trimmed, the value kept as written but for a final carriage
-    // return). The first occurrence of a section or key wins, as later readers
+    // return; another carriage return is a blank). A leading byte-order mark
+    // is skipped. The first occurrence of a section or key wins, as later readers
     // would see it; lines of any other shape are ignored.
     static IniDocument parse(std::string_view text);
     std::string serialize() const;
@@ -33,11 +34,15 @@ class IniDocument {
     const std::string* find(std::string_view section, std::string_view key) const;
     // The key names of a section in file order; none when it is absent.
     std::vector<std::string> keys(std::string_view section) const;
-    // Whether the document changed: setting the value a key already has does not.
+    // Whether the document changed: setting the value a key already has does
+    // not, nor does a key that could not be read back (see storableKey).
     bool set(std::string_view section, std::string_view key, std::string_view value);
     bool removeKey(std::string_view section, std::string_view key);
     bool removeSection(std::string_view section);
     bool hasSection(std::string_view section) const;
+    // Whether `key` reads back as written: not empty, no blank at either end,
+    // no "=" and not starting with "[".
+    static bool storableKey(std::string_view key);
     bool empty() const { return sections_.empty(); }
 
   private:

@@ -4,14 +4,33 @@
 
 namespace pw {
 
+namespace {
+
+// Whether the lab, its layout replaced by the largest one, stays within the limit.
+bool leavesRoomForTheLayout(IniDocument doc) {
+    doc.removeSection(kLayoutSection);
+    return doc.serialize().size() + kLayoutRoom <= kLargestLabFile;
+}
+
+}  // namespace
+
 std::optional<std::string> notALabReason(const std::string& content) {
     if (content.size() > kLargestLabFile)
         return std::string(kTooLargeForALab);
     if (content.find('\0') != std::string::npos)
         return "文件含有二进制数据";
-    if (!IniDocument::parse(content).hasSection(kLayoutSection))
+    const IniDocument doc = IniDocument::parse(content);
+    if (!doc.hasSection(kLayoutSection))
         return "文件中没有设备布局 [device]";
+    if (!leavesRoomForTheLayout(doc))
+        return std::string(kTooLargeForALab);
     return std::nullopt;
+}
+
+IoResult copyOutLab(const ConfigStore& store, const std::string& path) {
+    if (!leavesRoomForTheLayout(IniDocument::parse(store.text())))
+        return IoResult::failure(std::string(kTooLargeToSave));
+    return store.copyOut(path);
 }
 
 }  // namespace pw
