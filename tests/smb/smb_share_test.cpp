@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +21,6 @@
 #include <thread>
 
 #include "smb_share.hpp"
-
-extern char** environ;
 
 namespace pw {
 namespace {
@@ -105,23 +103,20 @@ class SambaServer {
           << "   guest ok = yes\n   read only = no\n   force user = root\n";
         writeFile(conf, c.str());
 
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
         const std::string log = (scratch / "smbd.out").string();
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         const std::string confText = conf.string();
-        std::vector<char*> argv = {
-            const_cast<char*>(smbd.c_str()),         const_cast<char*>("--foreground"),
-            const_cast<char*>("--no-process-group"), const_cast<char*>("-s"),
-            const_cast<char*>(confText.c_str()),     nullptr};
-        if (posix_spawn(&pid_, smbd.c_str(), &actions, &attr, argv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // A session of its own, ended with the test even if the test is killed.
+            ::setsid();
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+            ::execl(smbd.c_str(), smbd.c_str(), "--foreground", "--no-process-group", "-s",
+                    confText.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
     }
     ~SambaServer() { stop(); }
 
