@@ -164,7 +164,9 @@ IoResult LocalFileSystem::saveOver(const std::string& path, const std::string& c
                 (named.is_absolute() ? named : fs::path(target).parent_path() / named).string();
             continue;
         }
-        // A device or a pipe is never replaced by a file.
+        // A folder, a device or a pipe is never replaced by a file.
+        if (S_ISDIR(st.st_mode))
+            return IoResult::failure(reason(EISDIR));
         if (!S_ISREG(st.st_mode))
             return IoResult::failure(kNotARegularFile);
         // Renaming over a file needs only the folder's permission: the file's
