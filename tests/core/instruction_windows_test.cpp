@@ -61,6 +61,12 @@ std::vector<std::string> exerciseSections() {
     return sections;
 }
 
+// The notes before the first exercise (the hosts' login among them), which hold for all.
+std::string exercisePreamble() {
+    const std::string_view text = templates::exercisesText();
+    return std::string(text.substr(0, text.find(kTitles.front() + "\n")));
+}
+
 TEST(InstructionTexts, TheExercisesFollowTheirTitlesInOrder) {
     const auto sections = exerciseSections();
     ASSERT_EQ(sections.size(), kTitles.size()) << "missing title: " << kTitles[sections.size()];
@@ -258,7 +264,7 @@ TEST(InstructionTexts, EveryCommandOfTheWalkThroughsStandsInItsExercise) {
         ASSERT_GE(number, 1u);
         ASSERT_LE(number, sections.size()) << file;
         covered.insert(number);
-        const std::string& section = sections[number - 1];
+        const std::string section = exercisePreamble() + sections[number - 1];
         const WalkThrough w = walkThroughOf(entry.path());
         for (const auto& typed : w.typed)
             EXPECT_NE(section.find(typed), std::string::npos) << file << " types '" << typed << "'";
