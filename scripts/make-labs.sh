@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Builds the exercise lab files with the lab runner: each scripts/labs/NAME.lab
-# places the devices, cables them, configures what the exercise starts from and
-# saves the lab as NAME. The hosts' starting addresses, which the runner cannot
-# type yet, and the routers' image name are written into their store sections
-# from NAME.presets ("SECTION key=value" per line).
+# places the devices, cables them, configures what the exercise starts from
+# (router interfaces and routing, the hosts' addresses, the router's image)
+# through the consoles and saves the lab as NAME.
 #   scripts/make-labs.sh RUNNER [OUTDIR]     (OUTDIR defaults to labs/)
 set -euo pipefail
 runner=$(realpath "$1")
@@ -18,14 +17,5 @@ for script in "$here"/labs/*.lab; do
     run="$work/$name"
     mkdir -p "$run/program"
     (cd "$run" && "$runner" --dir program "$script" >/dev/null)
-    presets="$here/labs/$name.presets"
-    if [ -f "$presets" ]; then
-        while read -r section setting; do
-            [ -z "$section" ] && continue
-            grep -qx "\[$section\]" "$run/$name" || { echo "$name: no section $section" >&2; exit 1; }
-            # Inserted right after the section's header: the first occurrence of a key wins.
-            sed -i "/^\[$section\]\$/a $setting" "$run/$name"
-        done < "$presets"
-    fi
     cp "$run/$name" "$out/$name"
 done
