@@ -57,9 +57,9 @@ InstructionWindowView::InstructionWindowView(MainShell& shell, InstructionWindow
                                              QWidget* parent)
     : QWidget(parent, flagsOf(lookOf(which))), shell_(shell), which_(which) {
     const Look look = lookOf(which);
-    const InstructionWindowSpec& spec = instructionWindowSpec(which);
-    setObjectName(qs(spec.formName));
-    setWindowTitle(qs(spec.caption));
+    const InstructionWindowLayout& windowLayout = instructionWindowLayout(which);
+    setObjectName(qs(windowLayout.formName));
+    setWindowTitle(qs(windowLayout.caption));
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Memo1"));

@@ -42,9 +42,9 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     overview_ = std::make_unique<OverviewWindow>(shell_);
     homework_ = std::make_unique<HomeworkWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
-    for (const auto& spec : instructionWindowSpecs()) {
-        instructions_[static_cast<std::size_t>(spec.which)] =
-            std::make_unique<InstructionWindowView>(shell_, spec.which);
+    for (const auto& layout : instructionWindowLayouts()) {
+        instructions_[static_cast<std::size_t>(layout.which)] =
+            std::make_unique<InstructionWindowView>(shell_, layout.which);
     }
 
     setWindowTitle(qs(shell_.caption()));

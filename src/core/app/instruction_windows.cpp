@@ -4,8 +4,8 @@
 
 namespace pw {
 
-const std::array<InstructionWindowSpec, 3>& instructionWindowSpecs() {
-    static const std::array<InstructionWindowSpec, 3> specs = {{
+const std::array<InstructionWindowLayout, 3>& instructionWindowLayouts() {
+    static const std::array<InstructionWindowLayout, 3> specs = {{
         {InstructionWindow::Commands, "commands", "Form21", "Form21"},
         {InstructionWindow::Exercises, "exercises", "Form22", "Form22"},
         {InstructionWindow::Usage, "usage", "Form99", "Help"},
@@ -13,14 +13,14 @@ const std::array<InstructionWindowSpec, 3>& instructionWindowSpecs() {
     return specs;
 }
 
-const InstructionWindowSpec& instructionWindowSpec(InstructionWindow which) {
-    return instructionWindowSpecs()[static_cast<std::size_t>(which)];
+const InstructionWindowLayout& instructionWindowLayout(InstructionWindow which) {
+    return instructionWindowLayouts()[static_cast<std::size_t>(which)];
 }
 
 std::optional<InstructionWindow> instructionWindowNamed(std::string_view name) {
-    for (const auto& spec : instructionWindowSpecs()) {
-        if (spec.name == name)
-            return spec.which;
+    for (const auto& layout : instructionWindowLayouts()) {
+        if (layout.name == name)
+            return layout.which;
     }
     return std::nullopt;
 }
@@ -28,11 +28,11 @@ std::optional<InstructionWindow> instructionWindowNamed(std::string_view name) {
 InstructionWindows::InstructionWindows() {
     const std::string_view texts[] = {templates::commandListText(), templates::exercisesText(),
                                       templates::usageText()};
-    for (const auto& spec : instructionWindowSpecs()) {
-        TextWindow& w = window(spec.which);
-        w.name = std::string(spec.name);
-        w.caption = std::string(spec.caption);
-        w.text = std::string(texts[index(spec.which)]);
+    for (const auto& layout : instructionWindowLayouts()) {
+        TextWindow& w = window(layout.which);
+        w.name = std::string(layout.name);
+        w.caption = std::string(layout.caption);
+        w.text = std::string(texts[index(layout.which)]);
     }
 }
 

@@ -13,15 +13,15 @@ namespace pw {
 
 enum class InstructionWindow { Commands, Exercises, Usage };
 
-struct InstructionWindowSpec {
+struct InstructionWindowLayout {
     InstructionWindow which;
     std::string_view name;      // the runner's window name
     std::string_view formName;  // the window's own name
     std::string_view caption;
 };
 
-const std::array<InstructionWindowSpec, 3>& instructionWindowSpecs();
-const InstructionWindowSpec& instructionWindowSpec(InstructionWindow which);
+const std::array<InstructionWindowLayout, 3>& instructionWindowLayouts();
+const InstructionWindowLayout& instructionWindowLayout(InstructionWindow which);
 std::optional<InstructionWindow> instructionWindowNamed(std::string_view name);
 
 class InstructionWindows {
