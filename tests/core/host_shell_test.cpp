@@ -116,22 +116,7 @@ class HostConsoleTest : public ::testing::Test {
     Consoles& consoles() { return fixture.shell->consoles(); }
     HostConsole& host() { return consoles().host(); }
 
-    void line(const std::string& text) {
-        const auto strokes = strokesForText(text);
-        const auto enter = strokesForKeyName("Enter");
-        ASSERT_TRUE(strokes && enter);
-        for (const auto* keys : {&*strokes, &*enter}) {
-            for (const auto& s : *keys) {
-                if (s.press) {
-                    host().keyPress(s.event);
-                    host().memoryTextBox().applyKeyPress(s.event);
-                } else {
-                    host().keyRelease(s.event);
-                }
-            }
-        }
-        fixture.clock.advanceBy(10);
-    }
+    void line(const std::string& text) { test::typeLine(host(), fixture.clock, text, 10); }
 
     test::ShellFixture fixture;
 };

@@ -35,22 +35,7 @@ class RouterConsoleTest : public ::testing::Test {
     RouterConsole& router() { return consoles().router(); }
 
     // Types the text and Enter into the router console and lets the execution timer fire.
-    void line(const std::string& text) {
-        const auto strokes = strokesForText(text);
-        const auto enter = strokesForKeyName("Enter");
-        ASSERT_TRUE(strokes && enter);
-        for (const auto* keys : {&*strokes, &*enter}) {
-            for (const auto& s : *keys) {
-                if (s.press) {
-                    router().keyPress(s.event);
-                    router().memoryTextBox().applyKeyPress(s.event);
-                } else {
-                    router().keyRelease(s.event);
-                }
-            }
-        }
-        fixture.clock.advanceBy(20);
-    }
+    void line(const std::string& text) { test::typeLine(router(), fixture.clock, text, 20); }
 
     test::ShellFixture fixture;
 };

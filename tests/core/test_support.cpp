@@ -1,9 +1,12 @@
 #include "test_support.hpp"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
+
+#include "console/key_strokes.hpp"
 
 namespace pw::test {
 
@@ -36,6 +39,24 @@ void writeFile(const std::string& path, const std::string& content) {
 ShellFixture::ShellFixture() {
     shell = std::make_unique<MainShell>(Platform{files, clock, dialogs}, folder.path());
     shell->start();
+}
+
+void typeLine(ConsoleWindow& console, VirtualClock& clock, const std::string& text,
+              std::int64_t executeMs) {
+    const auto strokes = strokesForText(text);
+    const auto enter = strokesForKeyName("Enter");
+    ASSERT_TRUE(strokes && enter);
+    for (const auto* keys : {&*strokes, &*enter}) {
+        for (const auto& s : *keys) {
+            if (s.press) {
+                console.keyPress(s.event);
+                console.memoryTextBox().applyKeyPress(s.event);
+            } else {
+                console.keyRelease(s.event);
+            }
+        }
+    }
+    clock.advanceBy(executeMs);
 }
 
 }  // namespace pw::test

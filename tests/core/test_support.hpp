@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_shell.hpp"
+#include "console/console_window.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/virtual_clock.hpp"
@@ -66,5 +67,10 @@ struct ShellFixture {
     DeviceGestures& gestures() { return shell->gestures(); }
     const Control& control(const std::string& name) { return canvas().at(*canvas().indexOf(name)); }
 };
+
+// Types the text and Enter into a console as key strokes, then lets the
+// console's execution timer (executeMs) fire.
+void typeLine(ConsoleWindow& console, VirtualClock& clock, const std::string& text,
+              std::int64_t executeMs);
 
 }  // namespace pw::test
