@@ -75,6 +75,8 @@ struct DesktopRouter {
         send(QEvent::KeyRelease, key, text);
         while (shell->consoles().keyTimersRunning() && clock.fireNext()) {
         }
+        // What the event loop does after the key, such as scrolling to the caret.
+        QCoreApplication::processEvents();
     }
     void type(const std::string& text) {
         for (char c : text) {
@@ -105,7 +107,7 @@ void QtEnterOnShowIpRoute(benchmark::State& state) {
         console.key(Qt::Key_Return);
     }
 }
-BENCHMARK(QtEnterOnShowIpRoute)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QtEnterOnShowIpRoute)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void QtKeyAtEndOfLongLine(benchmark::State& state) {
     DesktopRouter console;

@@ -124,8 +124,22 @@ void ConsoleTextEdit::write(std::string_view text) {
 }
 
 void ConsoleTextEdit::caretToEnd() {
-    moveCursor(QTextCursor::End);
-    ensureCursorVisible();
+    // Moving the caret and scrolling to it cost what the visible lines cost,
+    // so a command's output scrolls once: the caret moves only when it is not
+    // at the end already, and the scroll waits for the event loop.
+    const QTextCursor caret = textCursor();
+    if (!caret.atEnd() || caret.hasSelection())
+        moveCursor(QTextCursor::End);
+    if (scrollPending_)
+        return;
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scrollPending_ = false;
+            ensureCursorVisible();
+        },
+        Qt::QueuedConnection);
 }
 
 int ConsoleTextEdit::lineCount() const {

@@ -45,6 +45,7 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
 
   private:
     ConsoleWindow* console_ = nullptr;
+    bool scrollPending_ = false;  // a scroll to the caret waits for the event loop
 };
 
 }  // namespace pw::gui

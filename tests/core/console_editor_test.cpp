@@ -140,8 +140,13 @@ class ConsolesTest : public ::testing::Test {
     Consoles& consoles() { return fixture.shell->consoles(); }
     void press(ConsoleWindow& console, const std::string& name) {
         // Keep the strokes alive for the loop: a range over *temporary would dangle.
-        const auto strokes = strokesForKeyName(name);
-        for (const auto& s : *strokes) {
+        strike(console, *strokesForKeyName(name));
+    }
+    void type(ConsoleWindow& console, const std::string& text) {
+        strike(console, *strokesForText(text));
+    }
+    void strike(ConsoleWindow& console, const std::vector<KeyStroke>& strokes) {
+        for (const auto& s : strokes) {
             if (s.press) {
                 console.keyPress(s.event);
                 console.memoryTextBox().applyKeyPress(s.event);
@@ -167,6 +172,27 @@ TEST_F(ConsolesTest, SwitchBreakClearsHostnameAndEnablePasswords) {
     for (const char* key : {"hostname:", "s-password:", "password:"})
         EXPECT_FALSE(fixture.store().has("SWA", key));
     EXPECT_EQ(fixture.store().read("SWA", "vty-passwd"), "c");
+}
+
+TEST_F(ConsolesTest, TranscriptIsTheTextAtTheLastCommand) {
+    // The Transcript is marked after a command and taken later: what is typed
+    // after the command, and a screen replaced without a command, stay out of it.
+    fixture.gestures().add(DeviceKind::Router);
+    fixture.gestures().add(DeviceKind::Router);
+    fixture.shell->doubleClickDevice("ROA");
+    RouterConsole& router = consoles().router();
+    test::typeLine(router, fixture.clock, "en", 20);
+    const std::string afterCommand = router.textBox().text();
+    type(router, "conf");
+    fixture.shell->doubleClickDevice("ROB");
+    EXPECT_EQ(consoles().transcripts()["ROA"], afterCommand);
+    fixture.shell->doubleClickDevice("ROA");
+    EXPECT_EQ(router.textBox().text(), afterCommand);
+    press(router, "Ctrl+Break");
+    EXPECT_EQ(router.textBox().text(), "rommon>");
+    fixture.shell->doubleClickDevice("ROB");
+    fixture.shell->doubleClickDevice("ROA");
+    EXPECT_EQ(router.textBox().text(), afterCommand);
 }
 
 TEST_F(ConsolesTest, OpeningDevicesSwapsTranscriptsAndTheHostBanner) {

@@ -1,6 +1,7 @@
 // The desktop text box answers line questions from its document's blocks; the
 // answers must be those of the in-memory text box for the same edits.
 
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 
@@ -12,6 +13,7 @@ class ConsoleTextBoxTest : public QObject {
 
   private slots:
     void linesAgreeWithTheMemoryTextBox();
+    void outputScrollsToTheCaretOnceTheEventLoopRuns();
 };
 
 void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
@@ -42,7 +44,29 @@ void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
         QVERIFY2(desktop.endsWithLineBreak() == memory.endsWithLineBreak(), where);
         for (int i = -1; i <= memory.lineCount(); ++i)
             QVERIFY2(desktop.line(i) == memory.line(i), where + " line " + QByteArray::number(i));
+        // A mark at the end, taken after more output, gives back this text.
+        const pw::TextMark desktopEnd = desktop.end();
+        const pw::TextMark memoryEnd = memory.end();
+        const std::string before = memory.text();
+        desktop.write("more\nlines");
+        memory.write("more\nlines");
+        QVERIFY2(desktop.textUpTo(desktopEnd) == before, where + " mark");
+        QVERIFY2(memory.textUpTo(memoryEnd) == before, where + " mark");
+        desktop.setText(before);
+        memory.setText(before);
     }
+}
+
+void ConsoleTextBoxTest::outputScrollsToTheCaretOnceTheEventLoopRuns() {
+    pw::gui::ConsoleTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (int i = 0; i < 300; ++i) box.addLine("output line");
+    box.write("router#");
+    QVERIFY(box.verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(box.viewport()->rect().contains(box.cursorRect()));
+    QVERIFY(box.textCursor().atEnd());
 }
 
 QTEST_MAIN(ConsoleTextBoxTest)

@@ -146,7 +146,7 @@ void CliConsole::onBackspace(const KeyEvent&) {
 }
 
 void CliConsole::clearScreen(const std::string& promptChar) {
-    box_->setText(globals().currentHostname + promptChar);
+    replaceText(globals().currentHostname + promptChar);
     globals().lineCount = 0;
     promptChar_ = promptChar;
     fl_ = 0;

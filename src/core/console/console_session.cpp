@@ -28,6 +28,13 @@ ConsoleSession::ConsoleSession(SessionServices services)
 
 ConsoleSession::~ConsoleSession() = default;
 
+Transcripts& ConsoleSession::transcripts() {
+    for (ConsoleWindow* window : windows_)
+        if (window != nullptr)
+            window->takeMarkedTranscript(transcripts_);
+    return transcripts_;
+}
+
 void ConsoleSession::registerWindow(ConsoleWindow& window) {
     windows_[slotOf(window.kind())] = &window;
 }

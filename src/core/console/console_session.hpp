@@ -45,8 +45,8 @@ class ConsoleSession {
 
     ConfigStore& store() { return services_.store; }
     TimerFactory& timers() { return services_.timers; }
-    Transcripts& transcripts() { return transcripts_; }
-    const Transcripts& transcripts() const { return transcripts_; }
+    // Reading the Transcripts first takes the ones the windows have marked.
+    Transcripts& transcripts();
     WalkVlans& lastWalk() { return lastWalk_; }
     const WalkVlans& lastWalk() const { return lastWalk_; }
     // All the shared console state, and each part of it by meaning.

@@ -35,7 +35,19 @@ void ConsoleWindow::saveTranscript() {
     const std::string& device = currentDevice();
     if (!isDeviceId(device))
         return;
-    session_.transcripts()[device] = box_->text();
+    transcriptMark_ = TranscriptMark{device, box_->end()};
+}
+
+void ConsoleWindow::takeMarkedTranscript(std::map<std::string, std::string>& transcripts) {
+    if (!transcriptMark_)
+        return;
+    transcripts[transcriptMark_->device] = box_->textUpTo(transcriptMark_->end);
+    transcriptMark_.reset();
+}
+
+void ConsoleWindow::replaceText(std::string_view text) {
+    session_.transcripts();  // takes this window's marked Transcript with the others
+    box_->setText(text);
 }
 
 void ConsoleWindow::setCaption(std::string caption) {

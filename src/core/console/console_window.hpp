@@ -2,8 +2,11 @@
 // What the three console windows have in common: the text box, the caption,
 // the prompt character and the character counter, and the Transcript save.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/console_globals.hpp"
 #include "platform/memory_text_box.hpp"
@@ -47,8 +50,15 @@ class ConsoleWindow {
 
     // The device whose Transcript this window shows.
     virtual const std::string& currentDevice() const = 0;
-    // The whole text becomes the Transcript of the current device.
+    // The whole text becomes the Transcript of the current device. Only the
+    // end of the text is marked here; the text up to the mark is taken when the
+    // Transcripts are read or the window's text is replaced, so a command does
+    // not cost what the window already holds.
     void saveTranscript();
+    // Puts a marked Transcript into `transcripts`.
+    void takeMarkedTranscript(std::map<std::string, std::string>& transcripts);
+    // Replaces the whole text; a marked Transcript is taken first.
+    void replaceText(std::string_view text);
 
   protected:
     void setCaption(std::string caption);
@@ -58,6 +68,11 @@ class ConsoleWindow {
     ConsoleKind kind_;
     MemoryTextBox memoryBox_;
     TextBox* box_;
+    struct TranscriptMark {
+        std::string device;
+        TextMark end;
+    };
+    std::optional<TranscriptMark> transcriptMark_;
     std::string caption_;
     std::string promptChar_;  // re-inserted when Backspace deletes into the prompt
     std::string inputLine_;

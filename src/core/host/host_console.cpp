@@ -107,12 +107,12 @@ void HostConsole::onTab(const KeyEvent&) {
 
 void HostConsole::onF2(const KeyEvent&) {
     fl_ = 0;
-    box_->setText(hostLoginPrompt(currentDevice()));
+    replaceText(hostLoginPrompt(currentDevice()));
 }
 
 void HostConsole::onF3(const KeyEvent&) {
     fl_ = 0;
-    box_->setText(hostRootPrompt(currentDevice()));
+    replaceText(hostRootPrompt(currentDevice()));
 }
 
 void HostConsole::onBackspace(const KeyEvent&) {

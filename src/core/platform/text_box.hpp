@@ -5,6 +5,7 @@
 // console; the console only reads and rewrites the text. The caret always
 // stands at the end of the text, so writing at the caret appends.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,14 @@ struct KeyEvent {
     bool only(Modifier m) const { return modifiers == static_cast<unsigned>(m); }
 };
 
+// A place in the text, counted as lines count it: the line breaks before it
+// and the bytes after the last of them. It stays valid while the text before
+// it is left alone, whatever is appended after it.
+struct TextMark {
+    int lineBreaks = 0;
+    std::size_t tail = 0;
+};
+
 class TextBox {
   public:
     virtual ~TextBox() = default;
@@ -82,6 +91,12 @@ class TextBox {
     void addLine(std::string_view line);
     // Replaces the last counted line (the whole text when nothing is counted).
     virtual void setLastLine(std::string_view line) = 0;
+
+    // The end of the text as it is now; costs what reading the last line costs.
+    TextMark end() const;
+    // The text from its start up to `mark`: the whole text when the text is
+    // no longer that long.
+    std::string textUpTo(TextMark mark) const;
 };
 
 }  // namespace pw

@@ -31,7 +31,7 @@ void RouterConsole::activated() {
 
 void RouterConsole::breakKey() {
     fl_ = 0;
-    box_->setText("");
+    replaceText("");
     box_->write("rommon>");
     globals().currentHostname = "rommon";
     promptChar_ = ">";

@@ -47,7 +47,7 @@ void runRouterDispatcher(RouterConsole& console) {
             g.currentHostname = store.read(device, "hostname:");
             if (g.currentHostname.empty())
                 g.currentHostname = "router";
-            box.setText("");
+            console.replaceText("");
             box.write(g.currentHostname + ">");
             console.setPromptChar(">");
             break;

@@ -26,7 +26,7 @@ void SwitchConsole::activated() {
 void SwitchConsole::breakKey() {
     // Password recovery: the switch is back to its default hostname without enable passwords.
     fl_ = 0;
-    box_->setText("");
+    replaceText("");
     box_->addLine("the password is cleared !");
     box_->addLine("");
     box_->write("switch>");
