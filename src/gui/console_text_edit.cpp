@@ -1,9 +1,11 @@
 #include "console_text_edit.hpp"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "console/console_window.hpp"
 #include "console/key_strokes.hpp"
@@ -15,6 +17,13 @@ namespace {
 
 // The X11 keysym of the Break key, which Ctrl+Break delivers with key() 0.
 constexpr quint32 kX11BreakKeysym = 0xFF6B;
+
+// Qt lays out a whole block again on every change to it and shapes all of it
+// to paint any of it, so a key typed at the end of a very long line would cost
+// that line's length. Past kLongLineStart characters a line goes on in chunk
+// blocks of kLineChunk characters (see LineChunks).
+constexpr int kLongLineStart = 1024;
+constexpr int kLineChunk = 64;
 
 unsigned modifiersOf(Qt::KeyboardModifiers m) {
     unsigned held = kNoModifier;
@@ -109,18 +118,121 @@ ConsoleTextEdit::ConsoleTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 std::string ConsoleTextEdit::text() const {
-    return utf8(toPlainText());
+    QString all = toPlainText();
+    if (chunks_.total() == 0)
+        return utf8(all);
+    // The line break before each chunk block is not in the text.
+    QString joined;
+    joined.reserve(all.size());
+    qsizetype from = 0;
+    chunks_.forEachChunk([&](int blockNumber) {
+        const qsizetype lineBreak = document()->findBlockByNumber(blockNumber).position() - 1;
+        joined.append(QStringView(all).mid(from, lineBreak - from));
+        from = lineBreak + 1;
+    });
+    joined.append(QStringView(all).mid(from));
+    return utf8(joined);
 }
 
 void ConsoleTextEdit::setText(std::string_view text) {
-    setPlainText(qs(text));
+    const QString all = qs(text);
+    chunks_.clear();
+    longLineHead_ = {};
+    if (longestLine(all) < kLongLineStart) {
+        setPlainText(all);
+    } else {
+        setPlainText(QString());
+        append(all);
+    }
     caretToEnd();
 }
 
 void ConsoleTextEdit::write(std::string_view text) {
     caretToEnd();
-    insertPlainText(qs(text));
+    append(qs(text));
     caretToEnd();
+}
+
+qsizetype ConsoleTextEdit::longestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype from = 0; from <= text.size();) {
+        qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), from);
+        if (lineBreak < 0)
+            lineBreak = text.size();
+        longest = std::max(longest, lineBreak - from);
+        from = lineBreak + 1;
+    }
+    return longest;
+}
+
+int ConsoleTextEdit::lastLineIndex() const {
+    return document()->blockCount() - chunks_.total() - 1;
+}
+
+void ConsoleTextEdit::append(QStringView text) {
+    const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
+    const qsizetype lastLineGrowsTo =
+        document()->lastBlock().length() - 1 + (firstBreak < 0 ? text.size() : firstBreak);
+    if (chunks_.chunksOf(lastLineIndex()) == 0 &&
+        std::max(longestLine(text), lastLineGrowsTo) < kLongLineStart) {
+        // No line gets long: one insertion, as any text box does it.
+        insertAtEnd(text);
+        return;
+    }
+    while (true) {
+        const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
+        appendToLastLine(lineBreak < 0 ? text : text.left(lineBreak));
+        if (lineBreak < 0)
+            return;
+        insertAtEnd(u"\n");
+        text = text.mid(lineBreak + 1);
+    }
+}
+
+void ConsoleTextEdit::appendToLastLine(QStringView text) {
+    const int line = lastLineIndex();
+    while (!text.isEmpty()) {
+        const int full = chunks_.chunksOf(line) == 0 ? kLongLineStart : kLineChunk;
+        qsizetype room = full - (document()->lastBlock().length() - 1);
+        if (room <= 0) {
+            insertAtEnd(u"\n");
+            chunks_.addChunk(line);
+            continue;
+        }
+        room = std::min(room, text.size());
+        // A character made of two UTF-16 units stays in one block.
+        if (room < text.size() && room > 1 && text[room - 1].isHighSurrogate())
+            --room;
+        insertAtEnd(text.left(room));
+        text = text.mid(room);
+    }
+}
+
+void ConsoleTextEdit::insertAtEnd(QStringView text) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text.toString());
+}
+
+void ConsoleTextEdit::deleteLastCharacter() {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    const int line = lastLineIndex();
+    if (chunks_.chunksOf(line) > 0 && document()->lastBlock().length() == 2) {
+        // A chunk's only character goes with the chunk: no chunk is empty.
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 2);
+        chunks_.removeChunk(line);
+        longLineHead_ = {};  // the chunk before is the last one now, and may be edited
+        cursor.removeSelectedText();
+        return;
+    }
+    cursor.deletePreviousChar();
+}
+
+void ConsoleTextEdit::insertFromMimeData(const QMimeData* source) {
+    // Pasted or dropped text goes to the end like typed text.
+    if (source != nullptr && source->hasText())
+        append(source->text());
 }
 
 void ConsoleTextEdit::caretToEnd() {
@@ -143,21 +255,39 @@ void ConsoleTextEdit::caretToEnd() {
 }
 
 int ConsoleTextEdit::lineCount() const {
-    const int all = document()->blockCount();
+    const int all = document()->blockCount() - chunks_.total();
     return endsWithLineBreak() ? all - 1 : all;
 }
 
 std::string ConsoleTextEdit::line(int index) const {
     if (index < 0 || index >= lineCount())
         return {};
-    QString text = document()->findBlockByNumber(index).text();
+    QTextBlock block = document()->findBlockByNumber(chunks_.firstBlockOf(index));
+    const int chunks = chunks_.chunksOf(index);
+    if (chunks == 0)
+        return blockText(block);
+    // Typing changes only the last chunk: the blocks before it are read once.
+    if (longLineHead_.line != index || longLineHead_.chunks != chunks) {
+        QString head;
+        for (int chunk = 0; chunk < chunks; ++chunk, block = block.next()) head += block.text();
+        head.replace(QChar::Nbsp, QLatin1Char(' '));
+        longLineHead_ = {index, chunks, utf8(head)};
+    } else {
+        block = document()->findBlockByNumber(block.blockNumber() + chunks);
+    }
+    return longLineHead_.text + blockText(block);
+}
+
+std::string ConsoleTextEdit::blockText(const QTextBlock& block) {
+    QString text = block.text();
     // As the whole text reads it: a no-break space is a blank.
     text.replace(QChar::Nbsp, QLatin1Char(' '));
     return utf8(text);
 }
 
 bool ConsoleTextEdit::endsWithLineBreak() const {
-    // The last block's length counts its own end: 1 is an empty last line.
+    // The last block's length counts its own end: 1 is an empty last line
+    // (a chunk block is never empty).
     return document()->lastBlock().length() == 1;
 }
 
@@ -167,11 +297,19 @@ void ConsoleTextEdit::setLastLine(std::string_view line) {
         setText(line);
         return;
     }
-    const QTextBlock last = document()->findBlockByNumber(count - 1);
     QTextCursor cursor(document());
-    cursor.setPosition(last.position());
-    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    cursor.insertText(qs(line));
+    cursor.setPosition(document()->findBlockByNumber(chunks_.firstBlockOf(count - 1)).position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    chunks_.dropFrom(count - 1);
+    longLineHead_ = {};
+    if (endsWithLineBreak()) {
+        // The line break after the line stays.
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+        cursor.insertText(qs(line));
+    } else {
+        cursor.removeSelectedText();
+        append(qs(line));
+    }
     caretToEnd();
 }
 
@@ -183,15 +321,13 @@ void ConsoleTextEdit::keyPressEvent(QKeyEvent* event) {
     caretToEnd();
     switch (key.key) {
         case vk::kEnter:
-            insertPlainText(QStringLiteral("\n"));
+            append(u"\n");
             return;
         case vk::kTab:
             return;  // the release completes the word
-        case vk::kBackspace: {
-            QTextCursor cursor = textCursor();
-            cursor.deletePreviousChar();
+        case vk::kBackspace:
+            deleteLastCharacter();
             return;
-        }
         default:
             break;
     }
@@ -204,7 +340,7 @@ void ConsoleTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!key.text.empty()) {
-        insertPlainText(qs(key.text));
+        append(qs(key.text));
         return;
     }
     // Arrows, Delete and the like: nothing to edit at the end of the text.

@@ -5,8 +5,10 @@
 // virtual-key codes of the same physical keys.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <optional>
 
+#include "line_chunks.hpp"
 #include "platform/text_box.hpp"
 
 namespace pw {
@@ -31,7 +33,8 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     void setText(std::string_view text) override;
     void write(std::string_view text) override;
     void caretToEnd() override;
-    // Lines are the document's blocks: reading one converts that block alone.
+    // Lines are the document's blocks, a long line's chunks joined: reading
+    // one converts that line alone.
     int lineCount() const override;
     std::string line(int index) const override;
     bool endsWithLineBreak() const override;
@@ -42,9 +45,28 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
+    // Inserts at the end; a line that grows long goes on in chunk blocks.
+    void append(QStringView text);
+    void appendToLastLine(QStringView text);
+    void insertAtEnd(QStringView text);
+    void deleteLastCharacter();
+    // The index of the last line, an empty last line included.
+    int lastLineIndex() const;
+    static qsizetype longestLine(QStringView text);
+    static std::string blockText(const QTextBlock& block);
+
     ConsoleWindow* console_ = nullptr;
+    LineChunks chunks_;
+    // The text of a long line's blocks before its last chunk, as last read.
+    struct LongLineHead {
+        int line = -1;
+        int chunks = 0;
+        std::string text;
+    };
+    mutable LongLineHead longLineHead_;
     bool scrollPending_ = false;  // a scroll to the caret waits for the event loop
 };
 

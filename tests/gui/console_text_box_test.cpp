@@ -1,6 +1,7 @@
 // The desktop text box answers line questions from its document's blocks; the
 // answers must be those of the in-memory text box for the same edits.
 
+#include <QClipboard>
 #include <QScrollBar>
 #include <QtTest>
 #include <functional>
@@ -14,6 +15,7 @@ class ConsoleTextBoxTest : public QObject {
   private slots:
     void linesAgreeWithTheMemoryTextBox();
     void outputScrollsToTheCaretOnceTheEventLoopRuns();
+    void aVeryLongTypedLineReadsAsOneLine();
 };
 
 void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
@@ -67,6 +69,63 @@ void ConsoleTextBoxTest::outputScrollsToTheCaretOnceTheEventLoopRuns() {
     QVERIFY(box.verticalScrollBar()->maximum() > 0);
     QTRY_VERIFY(box.viewport()->rect().contains(box.cursorRect()));
     QVERIFY(box.textCursor().atEnd());
+}
+
+void ConsoleTextBoxTest::aVeryLongTypedLineReadsAsOneLine() {
+    // Past a thousand characters the box keeps the typed line in chunks; the
+    // console must still read one line, through typing, deleting and Enter.
+    pw::gui::ConsoleTextEdit desktop;
+    pw::MemoryTextBox memory;
+    const auto both = [&](const std::function<void(pw::TextBox&)>& edit) {
+        edit(desktop);
+        edit(memory);
+    };
+    const auto agree = [&](const char* where) {
+        QVERIFY2(desktop.text() == memory.text(), where);
+        QVERIFY2(desktop.lineCount() == memory.lineCount(), where);
+        QVERIFY2(desktop.endsWithLineBreak() == memory.endsWithLineBreak(), where);
+        for (int i = -1; i <= memory.lineCount(); ++i)
+            QVERIFY2(desktop.line(i) == memory.line(i), where);
+    };
+    both([](pw::TextBox& b) { b.write("a\nrouter(config)#hostname "); });
+    for (int i = 0; i < 1300; ++i) {
+        const char c = static_cast<char>('a' + i % 26);
+        QTest::keyClick(&desktop, c);
+        memory.write(std::string(1, c));
+    }
+    agree("typed");
+    const pw::TextMark mark = desktop.end();
+    const std::string typed = desktop.text();
+    for (int i = 0; i < 150; ++i) {
+        QTest::keyClick(&desktop, Qt::Key_Backspace);
+        memory.applyKeyPress({pw::vk::kBackspace});
+    }
+    agree("deleted");
+    QTest::keyClicks(&desktop, "xyz");
+    memory.write("xyz");
+    agree("typed again");
+    QVERIFY(desktop.textUpTo(mark).size() < typed.size());
+    // Back over a chunk's start and on again, reading nothing in between.
+    for (int i = 0; i < 70; ++i) {
+        QTest::keyClick(&desktop, Qt::Key_Backspace);
+        memory.applyKeyPress({pw::vk::kBackspace});
+    }
+    QTest::keyClicks(&desktop, QString(70, QLatin1Char('k')));
+    memory.write(std::string(70, 'k'));
+    agree("deleted and typed over a chunk's start");
+    QApplication::clipboard()->setText(QStringLiteral("pasted\nlines"));
+    QTest::keySequence(&desktop, QKeySequence::Paste);
+    memory.write("pasted\nlines");
+    agree("pasted");
+    both([](pw::TextBox& b) { b.setLastLine("router#"); });
+    agree("last line replaced");
+    for (int i = 0; i < 1200; ++i) QTest::keyClick(&desktop, 'q');
+    memory.write(std::string(1200, 'q'));
+    QTest::keyClick(&desktop, Qt::Key_Return);
+    memory.write("\n");
+    agree("Enter");
+    both([](pw::TextBox& b) { b.addLine("output"); });
+    agree("output after the long line");
 }
 
 QTEST_MAIN(ConsoleTextBoxTest)
