@@ -8,6 +8,7 @@
 #include "packet/owner_lookup.hpp"
 #include "packet/reachability.hpp"
 #include "packet/switch_ports.hpp"
+#include "packet/walk_reasons.hpp"
 #include "routing/address.hpp"
 #include "routing/interface_slots.hpp"
 #include "routing/route_engine.hpp"
@@ -36,12 +37,14 @@ bool isSwitchId(std::string_view id) {
 // while a walk runs, so what is looked up once stays true until it ends.
 class Walk {
   public:
-    Walk(const ConfigStore& store, std::string_view destination, PingShared& shared)
-        : store_(store), destination_(destination), shared_(shared) {}
+    Walk(const ConfigStore& store, std::string_view destination, PingShared& shared,
+         std::string* why)
+        : store_(store), destination_(destination), shared_(shared), why_(why) {}
 
     bool run(const PingSource& source);
 
   private:
+    bool walk(const PingSource& source);
     struct Source {
         std::string value;  // the stored "address mask"
         std::string gateway;
@@ -60,13 +63,39 @@ class Walk {
         return store_.read(device, keys::shutdown(text::mid(portId, 3, 2))) == "up";
     }
     bool denies(const std::string& group);
+    // denies() on the access group bound to `portId` in one direction, and
+    // when it denies, that is why the walk stops.
+    bool deniesAt(const std::string& portId, bool inbound);
+
+    // Why the walk stops, built only when asked for. stop(): this rule ends
+    // the walk. deadEnd(): one way on is closed; the first such one is kept
+    // unless a rule later ends the walk.
+    template <class Text>
+    void stop(Text&& text) {
+        if (why_)
+            *why_ = text();
+    }
+    template <class Text>
+    void deadEnd(Text&& text) {
+        if (why_ && why_->empty())
+            *why_ = text();
+    }
+    std::string whyNoSource(const PingSource& source, const Source& s) const;
+    std::string whyNoGateway(const std::string& gateway);
+    std::string whyRouterMisses(const std::string& router) const;
+    std::string whyNextHopElsewhere(const std::string& router, const std::string& nextHop,
+                                    const std::string& owner, const std::string& link) const;
+    std::string whyVlansDiffer() const;
     const OwnerLookup& lookup(const std::string& address);
     bool findipOnce(const std::string& router);
 
     const ConfigStore& store_;
     const std::string destination_;
     PingShared& shared_;
+    std::string* const why_;  // null: no reason is wanted
 
+    std::string srcId_;
+    std::string target_;  // the destination's owner: PCB, SWC, ROAf1
     std::string srcNet_;
     std::string srcMask_;
     std::string destOwner_;
@@ -85,23 +114,40 @@ class Walk {
 };
 
 bool Walk::run(const PingSource& source) {
+    const bool reachable = walk(source);
+    // A host without a cable reads its cable as "1" and fails further on; the
+    // cable is what the student must mend first.
+    if (!reachable && why_ && source.kind == PingSourceKind::Host && !shared_.srcAddr.empty() &&
+        !store_.has(source.device, keys::cable(source.device)))
+        *why_ = reason::hostWithoutCable(source.device);
+    return reachable;
+}
+
+bool Walk::walk(const PingSource& source) {
     const bool hostSource = source.kind == PingSourceKind::Host;
     const Source s = readSource(source);
 
     // Trivial answers. An empty destination names nothing, not even a host
     // without an address.
-    if (destination_.empty())
+    if (destination_.empty()) {
+        stop([] { return std::string(reason::kNoDestination); });
         return false;
+    }
     if ((hostSource && shared_.srcAddr == destination_) || destination_ == "127.0.0.1")
         return true;
-    if (shared_.srcAddr.empty() || s.attachDev.empty() || text::at(s.attachPort, 3) == 'c')
+    if (shared_.srcAddr.empty() || s.attachDev.empty() || text::at(s.attachPort, 3) == 'c') {
+        stop([&] { return whyNoSource(source, s); });
         return false;
+    }
 
     // The destination: its owner, network and VLAN. A host destination is
     // replaced by the far end of its cable.
     const OwnerLookup& owner = lookup(destination_);
-    if (owner.owner.empty())
+    if (owner.owner.empty()) {
+        stop([&] { return reason::nobodyOwns(destination_); });
         return false;
+    }
+    target_ = owner.owner;
     destOwner_ = owner.owner;
     side_.destNet = netid(owner.ownerAddress);
     destDev_ = text::left(destOwner_, 3);
@@ -117,8 +163,10 @@ bool Walk::run(const PingSource& source) {
         side_.destVlan.clear();
     }
     shared_.destVlan = side_.destVlan;
-    if (destDev_.empty() || text::at(destOwner_, 3) == 'c')
+    if (destDev_.empty() || text::at(destOwner_, 3) == 'c') {
+        stop([&] { return reason::notCabled(target_, destOwner_); });
         return false;
+    }
 
     const std::string& srcVlan = shared_.srcVlan;
     const std::string& destVlan = side_.destVlan;
@@ -135,8 +183,10 @@ bool Walk::run(const PingSource& source) {
     if (sameSubnet && isSwitchId(s.attachDev))
         return sameSubnetBehindSwitch(s.attachDev);
 
-    if (s.gateway != "router" && !gatewayValid(s.gateway))
+    if (s.gateway != "router" && !gatewayValid(s.gateway)) {
+        stop([&] { return whyNoGateway(s.gateway); });
         return false;
+    }
     if (s.attachDev == destDev_ && isRouterId(s.attachDev))
         return destinationOnAttachedRouter(s.attachDev, hostSource);
     return firstRouter(s.attachPort, s.attachDev);
@@ -172,6 +222,7 @@ Walk::Source Walk::readSource(const PingSource& source) {
             shared_.srcVlan = store_.read(s.attachDev, s.attachPort);
             break;
     }
+    srcId_ = id;
     srcNet_ = netid(s.value);
     srcMask_ = text::mid(s.value, s.value.find(' '), 20);
     shared_.srcAddr = text::before(s.value, " ");
@@ -191,9 +242,28 @@ bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
         const PortVlan& p = first.near;
         const bool t1 = first.trunked();
         if (peerDev == destDev_) {
-            if (isRouterId(peer))
-                return (srcVlan == p.vlan || p.isTrunk()) && portUp(destDev_, peer);
-            return srcVlan == destVlan && first.inVlanOrTrunked(destVlan);
+            if (isRouterId(peer)) {
+                if (!(srcVlan == p.vlan || p.isTrunk())) {
+                    stop([&] {
+                        return reason::portInOtherVlan(firstHop.port, p.vlan, srcId_, srcVlan);
+                    });
+                    return false;
+                }
+                if (!portUp(destDev_, peer)) {
+                    stop([&] { return reason::portShutDown(peer); });
+                    return false;
+                }
+                return true;
+            }
+            if (srcVlan != destVlan) {
+                stop([&] { return whyVlansDiffer(); });
+                return false;
+            }
+            if (!first.inVlanOrTrunked(destVlan)) {
+                stop([&] { return reason::linkMissesVlan(firstHop.port, peer, destVlan); });
+                return false;
+            }
+            return true;
         }
         for (const SwitchLink& secondHop : cabledPorts(store_, peerDev)) {
             const std::string& q = secondHop.far;
@@ -204,16 +274,42 @@ bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
             const bool t2 = second.trunked();
             if (isRouterId(q)) {
                 const bool firstLink = first.inVlanOrTrunked(srcVlan);
-                return (srcVlan == qs.vlan || qs.isTrunk()) && firstLink && portUp(destDev_, q);
+                const bool reached =
+                    (srcVlan == qs.vlan || qs.isTrunk()) && firstLink && portUp(destDev_, q);
+                if (!reached) {
+                    stop([&] {
+                        if (!(srcVlan == qs.vlan || qs.isTrunk()))
+                            return reason::portInOtherVlan(secondHop.port, qs.vlan, srcId_,
+                                                           srcVlan);
+                        if (!firstLink)
+                            return reason::linkMissesVlan(firstHop.port, peer, srcVlan);
+                        return reason::portShutDown(q);
+                    });
+                }
+                return reached;
             }
-            if (srcVlan != destVlan)
+            if (srcVlan != destVlan) {
+                stop([&] { return whyVlansDiffer(); });
                 return false;
+            }
             const bool firstInVlan = first.inVlan(destVlan);
             const bool secondInVlan = second.inVlan(destVlan);
-            return (firstInVlan && secondInVlan) || (t1 && t2) || (firstInVlan && t2) ||
-                   (secondInVlan && t1);
+            const bool reached = (firstInVlan && secondInVlan) || (t1 && t2) ||
+                                 (firstInVlan && t2) || (secondInVlan && t1);
+            if (!reached) {
+                stop([&] {
+                    if (!firstInVlan && !t1)
+                        return reason::linkMissesVlan(firstHop.port, peer, destVlan);
+                    return reason::linkMissesVlan(secondHop.port, q, destVlan);
+                });
+            }
+            return reached;
         }
     }
+    stop([&] {
+        return srcVlan != destVlan ? whyVlansDiffer()
+                                   : reason::notWithinSwitches(srcId_, attachDev, destination_);
+    });
     return false;
 }
 
@@ -229,7 +325,7 @@ bool Walk::gatewayValid(const std::string& gateway) {
 }
 
 bool Walk::destinationOnAttachedRouter(const std::string& router, bool hostSource) {
-    if (hostSource && denies(store_.read(router, keys::accessIn(destOwner_))))
+    if (hostSource && deniesAt(destOwner_, true))
         return false;
     for (auto port : kRouterPhysicalPorts) {
         if (wk(store_, router, port) &&
@@ -237,6 +333,7 @@ bool Walk::destinationOnAttachedRouter(const std::string& router, bool hostSourc
                    destination_, side_))
             return true;
     }
+    stop([&] { return whyRouterMisses(router); });
     return false;
 }
 
@@ -272,14 +369,16 @@ bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
             // A router behind a second switch: the link between the switches
             // must carry the source's VLAN or be a trunk.
             if (!secondHop.port.empty() && isRouterId(routerPort) &&
-                !first.inVlanOrTrunked(srcVlan))
+                !first.inVlanOrTrunked(srcVlan)) {
+                deadEnd([&] { return reason::linkMissesVlan(firstHop.port, attachPort, srcVlan); });
                 continue;
+            }
             if (!isRouterId(routerPort))
                 continue;
             const std::string walkRouter = text::left(routerPort, 3);
             const std::string subAddr =
                 store_.read(walkRouter, keys::subinterface1Address(routerPort));
-            if (denies(store_.read(walkRouter, keys::accessIn(routerPort))))
+            if (deniesAt(routerPort, true))
                 return false;
             const bool isl = !store_.read(walkRouter, keys::isl(routerPort, 1)).empty() &&
                              !store_.read(walkRouter, keys::isl(routerPort, 2)).empty();
@@ -298,6 +397,7 @@ bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
                 return v == Verdict::Reach;
         }
     }
+    deadEnd([&] { return reason::noRouterReached(srcId_, attachDev); });
     return false;
 }
 
@@ -328,29 +428,41 @@ Verdict Walk::routeWalk(const std::string& router, int hop) {
 
 Verdict Walk::examineTable(const std::string& router, int hop) {
     const std::string table = store_.read(router, "route") + store_.read(router, "ip route");
+    bool routeFound = false;
     for (const auto& entry : text::barEntries(table)) {
         const std::string network = netid(entry);
         if (network != side_.destNet && network != "0.0.0.0")
             continue;
+        routeFound = true;
         const std::string nextHop = text::after(text::after(entry, " "), " ");
         const std::string owner = lookup(nextHop).owner;
-        if (owner.empty())
+        if (owner.empty()) {
+            deadEnd([&] { return reason::nextHopOwnedByNobody(router, nextHop); });
             continue;
+        }
         const std::string next = text::left(owner, 3);
         std::string link = store_.read(next, keys::cable(owner));
-        if (link.empty())
+        if (link.empty()) {
+            deadEnd([&] { return reason::nextHopNotCabled(router, nextHop, owner); });
             continue;
+        }
         link = ltodelf(link);
         if (isSwitchId(link)) {
+            const std::string switchPort = link;
             link = findro(store_, link);
-            if (link.empty())
+            if (link.empty()) {
+                deadEnd(
+                    [&] { return reason::nextHopBehindSwitchOnly(router, nextHop, switchPort); });
                 continue;
+            }
         } else if (text::left(link, 3) != router) {
-            return Verdict::Fail;  // the next hop is not cabled to this router
-        }
-        if (denies(store_.read(text::left(link, 3), keys::accessOut(link))))
+            // The next hop is not cabled to this router.
+            stop([&] { return whyNextHopElsewhere(router, nextHop, owner, link); });
             return Verdict::Fail;
-        if (denies(store_.read(next, keys::accessIn(owner))))
+        }
+        if (deniesAt(link, false))
+            return Verdict::Fail;
+        if (deniesAt(owner, true))
             return Verdict::Fail;
         if (findipOnce(next))
             return Verdict::Reach;
@@ -358,9 +470,26 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
             const Verdict v = routeWalk(next, hop + 1);
             if (v != Verdict::Open)
                 return v;
+        } else {
+            deadEnd([&] { return reason::tooManyHops(next, kMaxTables, destination_); });
         }
     }
+    if (!routeFound)
+        deadEnd([&] { return whyRouterMisses(router); });
     return Verdict::Open;
+}
+
+bool Walk::deniesAt(const std::string& portId, bool inbound) {
+    const std::string device = text::left(portId, 3);
+    const std::string group =
+        store_.read(device, inbound ? keys::accessIn(portId) : keys::accessOut(portId));
+    if (!denies(group))
+        return false;
+    stop([&] {
+        return reason::accessListDenies(text::before(group, "@"), portId, inbound, shared_.srcAddr,
+                                        destination_);
+    });
+    return true;
 }
 
 bool Walk::denies(const std::string& group) {
@@ -373,6 +502,70 @@ bool Walk::denies(const std::string& group) {
         ++traces_;
     }
     return denied;
+}
+
+std::string Walk::whyNoSource(const PingSource& source, const Source& s) const {
+    if (shared_.srcAddr.empty()) {
+        switch (source.kind) {
+            case PingSourceKind::Router:
+                return reason::routerWithoutAddress(srcId_);
+            case PingSourceKind::Switch:
+                return reason::switchWithoutAddress(srcId_);
+            case PingSourceKind::Host:
+                break;
+        }
+        return reason::hostWithoutAddress(srcId_);
+    }
+    if (s.attachDev.empty())
+        return reason::hostWithoutCable(srcId_);
+    return reason::cabledToConsole(srcId_, s.attachPort);
+}
+
+std::string Walk::whyNoGateway(const std::string& gateway) {
+    // An absent gateway reads as "1".
+    if (gateway.empty() || gateway == "1")
+        return reason::noGateway(srcId_);
+    const std::string owner = lookup(gateway).owner;
+    if (owner.empty())
+        return reason::gatewayOwnedByNobody(srcId_, gateway);
+    if (store_.read(text::left(owner, 3), keys::cable(owner)).empty())
+        return reason::gatewayNotCabled(srcId_, gateway, owner);
+    return reason::gatewayOutsideSubnet(srcId_, gateway, netid(shared_.srcAddr + srcMask_));
+}
+
+// A router that cannot pass the packet on: the destination's own port there
+// is shut down or has no address, a port on the destination's network is shut
+// down, the destination is not found on that network, or there is no route.
+std::string Walk::whyRouterMisses(const std::string& router) const {
+    if (destDev_ == router && destOwner_.size() == 5) {
+        if (!portUp(router, destOwner_))
+            return reason::portShutDown(destOwner_);
+        if (store_.read(router, keys::address(destOwner_)).empty())
+            return reason::portWithoutAddress(destOwner_);
+    }
+    std::string onNetwork;
+    for (const auto& slot : kInterfaceSlots) {
+        const std::string name = router + std::string(slot.name);
+        const std::string value = store_.read(router, keys::address(name));
+        if (value.empty() || netid(value) != side_.destNet)
+            continue;
+        if (!wk(store_, router, slot.port))
+            return reason::portShutDown(router + std::string(slot.port));
+        if (onNetwork.empty())
+            onNetwork = name;
+    }
+    if (!onNetwork.empty())
+        return reason::notOnSegment(onNetwork, destination_);
+    return reason::noRoute(router, side_.destNet, destination_);
+}
+
+std::string Walk::whyNextHopElsewhere(const std::string& router, const std::string& nextHop,
+                                      const std::string& owner, const std::string& link) const {
+    return reason::nextHopCabledElsewhere(router, nextHop, owner, link);
+}
+
+std::string Walk::whyVlansDiffer() const {
+    return reason::vlansDiffer(srcId_, shared_.srcVlan, target_, side_.destVlan);
 }
 
 const OwnerLookup& Walk::lookup(const std::string& address) {
@@ -392,10 +585,17 @@ bool Walk::findipOnce(const std::string& router) {
 }  // namespace
 
 bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
-            PingShared& shared) {
+            PingShared& shared, std::string* whyNot) {
     shared.accessTrace.reset();
-    Walk walk(store, destination, shared);
-    return walk.run(source);
+    if (whyNot)
+        whyNot->clear();
+    Walk walk(store, destination, shared, whyNot);
+    const bool reachable = walk.run(source);
+    if (whyNot && reachable)
+        whyNot->clear();
+    else if (whyNot && whyNot->empty())
+        *whyNot = reason::noWay(destination);
+    return reachable;
 }
 
 }  // namespace pw

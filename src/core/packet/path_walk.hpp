@@ -48,7 +48,13 @@ struct PingShared {
 // True when `destination` (the ping target, as typed) is reachable from
 // `source`. Finishes in bounded time on any lab: see the route walk in
 // path_walk.cpp.
+//
+// With `whyNot`, a walk that answers false also says where and why the path
+// stops: the rule that ended the walk, or where the walk gave up its last
+// way on, naming devices, ports, addresses and list numbers as stored. It
+// is left empty when the answer is true. Asking for it changes nothing else:
+// the answer and `shared` come out the same, and without it no text is built.
 bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
-            PingShared& shared);
+            PingShared& shared, std::string* whyNot = nullptr);
 
 }  // namespace pw
