@@ -34,6 +34,7 @@ LabRunner::LabRunner(std::string programFolder, std::ostream& out)
     addWindowDirectives(directives_);
     addConsoleDirectives(directives_);
     addDatagramDirectives(directives_);
+    addGradingDirectives(directives_);
     shell_.start();
     auto windows = std::make_unique<RunnerConsoleWindows>(*this);
     consoleWindows_ = windows.get();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_shell.hpp"
+#include "grading/score_sheet.hpp"
 #include "platform/virtual_clock.hpp"
 #include "runner_windows.hpp"
 #include "script_dialogs.hpp"
@@ -48,6 +49,8 @@ class LabRunner {
     ScriptDialogs& dialogs() { return dialogs_; }
     RunnerConsoleWindows& consoleWindows() { return *consoleWindows_; }
     std::ostream& out() { return out_; }
+    // The checks run so far and the weight of the next ones.
+    grading::ScoreSheet& scoreSheet() { return scoreSheet_; }
     void finish() { finished_ = true; }
 
     // The window that receives typing; "main" at start.
@@ -64,6 +67,7 @@ class LabRunner {
     ScriptDialogs dialogs_;
     MainShell shell_;
     std::ostream& out_;
+    grading::ScoreSheet scoreSheet_;
     RunnerConsoleWindows* consoleWindows_ = nullptr;  // owned by the shell's consoles
     std::string activeWindow_ = "main";
     bool finished_ = false;
@@ -82,5 +86,6 @@ void addPrintDirectives(std::map<std::string, DirectiveHandler>& table);
 void addWindowDirectives(std::map<std::string, DirectiveHandler>& table);
 void addConsoleDirectives(std::map<std::string, DirectiveHandler>& table);
 void addDatagramDirectives(std::map<std::string, DirectiveHandler>& table);
+void addGradingDirectives(std::map<std::string, DirectiveHandler>& table);
 
 }  // namespace pw::cli

@@ -1,7 +1,5 @@
 // pathwick-lab: runs a lab script without a window.
 
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +9,10 @@
 
 #include "app/instance_lock.hpp"
 #include "folder_share.hpp"
+#include "grade_mode.hpp"
 #include "lab_runner.hpp"
 #include "smb_share.hpp"
+#include "temporary_folder.hpp"
 
 namespace {
 
@@ -24,54 +24,70 @@ struct Options {
     std::optional<std::string> dir;
     std::optional<std::string> address;
     std::optional<std::string> share;
+    std::optional<std::string> grade;
+    std::optional<std::string> csv;
     std::string script = "-";
+    bool scriptGiven = false;
 };
 
 void usage() {
-    std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [--share DIR] [SCRIPT]\n";
+    std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [--share DIR] [SCRIPT]\n"
+                 "       pathwick-lab --grade FOLDER [--csv FILE] SCRIPT\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
-    bool scriptSeen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--dir" || a == "--address" || a == "--share") && i + 1 < argc) {
+        if ((a == "--dir" || a == "--address" || a == "--share" || a == "--grade" ||
+             a == "--csv") &&
+            i + 1 < argc) {
             (a == "--dir"       ? options.dir
              : a == "--address" ? options.address
-                                : options.share) = argv[++i];
-        } else if (a.starts_with("--") || scriptSeen) {
+             : a == "--share"   ? options.share
+             : a == "--grade"   ? options.grade
+                                : options.csv) = argv[++i];
+        } else if (a.starts_with("--") || options.scriptGiven) {
             return std::nullopt;
         } else {
             options.script = a;
-            scriptSeen = true;
+            options.scriptGiven = true;
         }
     }
+    // Grading runs each file in a folder of its own and needs its script named.
+    if (options.grade && (options.dir || !options.scriptGiven))
+        return std::nullopt;
+    if (options.csv && !options.grade)
+        return std::nullopt;
     return options;
 }
 
-// A new temporary program folder, removed when the run ends.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "pathwick-lab.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
+// The share and the machine address the command line gives.
+void prepare(const Options& options, pw::cli::LabRunner& runner) {
+    pw::Classroom& classroom = runner.shell().classroom();
+    if (options.share)
+        classroom.setShare(std::make_unique<pw::cli::FolderShare>(*options.share));
+    else
+        classroom.setShare(std::make_unique<pw::SmbShare>());
+    if (options.address)
+        classroom.setMachineAddress([address = *options.address] { return address; });
+}
 
-  private:
-    std::string path_;
-};
+int grade(const Options& options, std::istream& script) {
+    if (options.share && !std::filesystem::is_directory(*options.share)) {
+        std::cerr << "pathwick-lab: the share folder " << *options.share << " does not exist\n";
+        return kFailure;
+    }
+    pw::cli::GradeRun run;
+    run.folder = *options.grade;
+    run.csv = options.csv;
+    for (std::string line; std::getline(script, line);) run.script.push_back(line);
+    run.prepare = [&options](pw::cli::LabRunner& runner) { prepare(options, runner); };
+    return pw::cli::gradeFolder(run, std::cout, std::cerr);
+}
 
 int run(const Options& options, std::istream& script) {
-    std::optional<TemporaryFolder> temporary;
+    std::optional<pw::cli::TemporaryFolder> temporary;
     std::string folder;
     if (options.dir) {
         std::error_code ec;
@@ -107,13 +123,7 @@ int run(const Options& options, std::istream& script) {
     }
 
     pw::cli::LabRunner runner(folder, std::cout);
-    pw::Classroom& classroom = runner.shell().classroom();
-    if (options.share)
-        classroom.setShare(std::make_unique<pw::cli::FolderShare>(*options.share));
-    else
-        classroom.setShare(std::make_unique<pw::SmbShare>());
-    if (options.address)
-        classroom.setMachineAddress([address = *options.address] { return address; });
+    prepare(options, runner);
     std::string line;
     for (int number = 1; !runner.finished() && std::getline(script, line); ++number) {
         try {
@@ -143,11 +153,11 @@ int main(int argc, char** argv) {
         return kFailure;
     }
     if (options->script == "-")
-        return run(*options, std::cin);
+        return options->grade ? grade(*options, std::cin) : run(*options, std::cin);
     std::ifstream file(options->script);
     if (!file) {
         std::cerr << "pathwick-lab: the script " << options->script << " cannot be read\n";
         return kFailure;
     }
-    return run(*options, file);
+    return options->grade ? grade(*options, file) : run(*options, file);
 }

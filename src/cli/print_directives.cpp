@@ -1,5 +1,6 @@
 #include "app/consoles.hpp"
 #include "console/console_window.hpp"
+#include "grading/reach_matrix.hpp"
 #include "lab_runner.hpp"
 #include "runner_windows.hpp"
 #include "text/slice.hpp"
@@ -108,6 +109,14 @@ void print(LabRunner& runner, const ScriptLine& line) {
         printWindow(runner, line);
     } else if (what == "console") {
         printConsole(runner, line);
+    } else if (what == "score") {
+        expectArgs(line, 1, 1);
+        runner.print("score", {runner.scoreSheet().scoreText()});
+    } else if (what == "matrix") {
+        expectArgs(line, 1, 1);
+        const ConfigStore& store = runner.shell().store();
+        runner.print("matrix", grading::matrixLines(
+                                   store, grading::matrixDevices(store, runner.shell().canvas())));
     } else {
         throw ScriptError("there is nothing called '" + what + "' to print");
     }
