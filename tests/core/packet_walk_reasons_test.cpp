@@ -121,7 +121,7 @@ TEST(WalkReasons, EachKindOfStopOnItsSmallestLab) {
              l.vlan("SWAf2", "20");
          },
          K::Host, "PCA", "192.168.1.11",
-         "PCA 在VLAN 10，PCB 在VLAN 20，不同 VLAN 之间不能直接相通"},
+         "PCA 在 VLAN 10，PCB 在 VLAN 20，不同 VLAN 之间不能直接相通"},
         {"switch port to the router in another VLAN",
          [](NetLab& l) {
              l.cable("PCA", "SWAf1");
@@ -132,7 +132,7 @@ TEST(WalkReasons, EachKindOfStopOnItsSmallestLab) {
              l.vlan("SWAf2", "20");
          },
          K::Host, "PCA", "192.168.1.1",
-         "交换机端口 SWAf2 在VLAN 20，而 PCA 在VLAN 10，该端口也不是 trunk"},
+         "交换机端口 SWAf2 在 VLAN 20，而 PCA 在 VLAN 10，该端口也不是 trunk"},
         {"a missing trunk between two switches",
          [](NetLab& l) {
              l.cable("PCA", "SWAf1");
@@ -145,7 +145,7 @@ TEST(WalkReasons, EachKindOfStopOnItsSmallestLab) {
              l.trunk("SWAf8");
          },
          K::Host, "PCA", "192.168.1.11",
-         "SWAf8 与 SWBf8 之间的连线不通VLAN 10：两端不都在该 VLAN，也不都是 trunk"},
+         "SWAf8 与 SWBf8 之间的连线不通 VLAN 10：两端不都在该 VLAN，也不都是 trunk"},
         {"router port shut down",
          [](NetLab& l) {
              oneRouter(l);

@@ -7,6 +7,8 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "make-labs.sh failed (${status}):\n${errors}")
 endif()
 file(GLOB shipped RELATIVE ${SOURCE}/labs ${SOURCE}/labs/*)
+# Grading scripts lie beside the labs; they are no labs themselves.
+list(FILTER shipped EXCLUDE REGEX "\\.grade$")
 file(GLOB built RELATIVE ${WORK} ${WORK}/*)
 list(SORT shipped)
 list(SORT built)

@@ -56,19 +56,28 @@ std::string gatewayOutsideSubnet(std::string_view device, std::string_view gatew
 std::string vlanName(std::string_view vlan) {
     return vlan.empty() ? "默认 VLAN" : "VLAN " + s(vlan);
 }
+
+namespace {
+
+// "在 VLAN 10", "在默认 VLAN": a blank only before the Latin word.
+std::string spaced(std::string_view word, std::string_view vlan) {
+    return s(word) + (vlan.empty() ? "" : " ") + vlanName(vlan);
+}
+
+}  // namespace
 std::string vlansDiffer(std::string_view source, std::string_view sourceVlan,
                         std::string_view target, std::string_view targetVlan) {
-    return s(source) + " 在" + vlanName(sourceVlan) + "，" + s(target) + " 在" +
-           vlanName(targetVlan) + "，不同 VLAN 之间不能直接相通";
+    return s(source) + " " + spaced("在", sourceVlan) + "，" + s(target) + " " +
+           spaced("在", targetVlan) + "，不同 VLAN 之间不能直接相通";
 }
 std::string portInOtherVlan(std::string_view switchPort, std::string_view portVlan,
                             std::string_view source, std::string_view sourceVlan) {
-    return "交换机端口 " + s(switchPort) + " 在" + vlanName(portVlan) + "，而 " + s(source) +
-           " 在" + vlanName(sourceVlan) + "，该端口也不是 trunk";
+    return "交换机端口 " + s(switchPort) + " " + spaced("在", portVlan) + "，而 " + s(source) +
+           " " + spaced("在", sourceVlan) + "，该端口也不是 trunk";
 }
 std::string linkMissesVlan(std::string_view switchPort, std::string_view far,
                            std::string_view vlan) {
-    return s(switchPort) + " 与 " + s(far) + " 之间的连线不通" + vlanName(vlan) +
+    return s(switchPort) + " 与 " + s(far) + " 之间的连线不通" + spaced("", vlan) +
            "：两端不都在该 VLAN，也不都是 trunk";
 }
 std::string notWithinSwitches(std::string_view source, std::string_view sw,
