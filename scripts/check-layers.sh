@@ -8,6 +8,8 @@
 # Layers, lowest first (docs/architecture.md draws them):
 #   text < platform < store < templates < topology < routing < packet < console
 #   < router | switch | host | classroom (side by side, no arrows between them) < app
+#   grading sits on packet beside console: the checks read the store and walk,
+#   they never drive a console.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 core="${1:-src/core}"
@@ -21,6 +23,7 @@ declare -A allowed=(
     [routing]="text platform store templates topology"
     [packet]="text platform store templates topology routing"
     [console]="text platform store templates topology routing packet"
+    [grading]="text platform store templates topology routing packet"
     [router]="text platform store templates topology routing packet console"
     [switch]="text platform store templates topology routing packet console"
     [host]="text platform store templates topology routing packet console"
