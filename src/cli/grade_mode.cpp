@@ -28,12 +28,18 @@ struct FileResult {
     std::vector<std::string> failures;
 };
 
-std::vector<fs::path> filesIn(const std::string& folder, std::error_code& ec) {
+// The regular files of the folder in name order, but the CSV being written
+// when it lies there (a file of an earlier run).
+std::vector<fs::path> filesIn(const std::string& folder, const std::optional<std::string>& csv,
+                              std::error_code& ec) {
     std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError))
-            files.push_back(it->path());
+        if (!it->is_regular_file(typeError))
+            continue;
+        if (csv && fs::equivalent(it->path(), *csv, typeError))
+            continue;
+        files.push_back(it->path());
     }
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
@@ -138,7 +144,7 @@ int gradeFolder(const GradeRun& run, std::ostream& out, std::ostream& err) {
         err << "pathwick-lab: the folder " << run.folder << " does not exist\n";
         return kFailure;
     }
-    const auto files = filesIn(run.folder, ec);
+    const auto files = filesIn(run.folder, run.csv, ec);
     if (ec) {
         err << "pathwick-lab: the folder " << run.folder << " cannot be read: " << ec.message()
             << '\n';
@@ -159,8 +165,14 @@ int gradeFolder(const GradeRun& run, std::ostream& out, std::ostream& err) {
     for (const auto& file : files) {
         FileResult result;
         result.name = file.filename().string();
-        if (!gradeFile(run, file, result, err))
+        try {
+            if (!gradeFile(run, file, result, err))
+                status = kFailure;
+        } catch (const std::exception& e) {
+            // Not the file's fault nor the script's: reported, and the run goes on.
+            err << "pathwick-lab: " << result.name << ": failed: " << e.what() << '\n';
             status = kFailure;
+        }
         if (result.refused) {
             ++refused;
             out << result.name << " refused: " << result.refusal << '\n';
