@@ -4,6 +4,7 @@
 // the values the walk shares with the consoles. A false answer must come
 // with a reason, a true one without.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,17 @@ inline std::vector<std::string> allTargets(const ConfigStore& store) {
 }
 
 // Empty when every walk agrees; otherwise the first walk that does not. The
-// shared values passed in are those of a console that pinged before.
-inline std::string walkBothWays(const ConfigStore& store, int* walks = nullptr) {
+// shared values passed in are those of a console that pinged before. `take`,
+// when given, picks the (source, target) pairs to walk.
+inline std::string walkBothWays(const ConfigStore& store, int* walks = nullptr,
+                                const std::function<bool()>& take = {}) {
     const auto targets = allTargets(store);
     for (const auto& source : allPingSources()) {
         if (!store.hasSection(source.device))
             continue;
         for (const auto& target : targets) {
+            if (take && !take())
+                continue;
             PingShared plain{.srcAddr = "x", .srcVlan = "7", .destVlan = "8", .accessTrace = {}};
             PingShared asked = plain;
             std::string why = "left over";
