@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder with cpack, installs it with
-# dpkg, checks that the installed programs answer, and removes the package
+# dpkg, checks that the installed programs answer and that the desktop program
+# starts and takes a command under Xvfb, and removes the package
 # again so the machine stays as it was. A pathwick package installed before
 # is left alone and the check is skipped.
 #
@@ -39,4 +40,6 @@ done
 echo "menu N8
 dblclick ROA
 line enable" | /usr/bin/pathwick-lab >/dev/null
+# The installed desktop program starts, maps its window and takes a command.
+tests/desktop/xvfb_desktop_test.sh "$build" /usr
 echo "check-package: ok"

@@ -8,10 +8,13 @@
 # per-user data folder of an installed program) holds its effect. A
 # screenshot of the screen is left in the build folder.
 #
-# usage: xvfb_desktop_test.sh BUILD_DIR
+# usage: xvfb_desktop_test.sh BUILD_DIR [PREFIX]
+# With PREFIX (for instance /usr once the Debian package is installed) the
+# program installed there is tried instead of a fresh install of the build.
 set -euo pipefail
 
 build="$(cd "$1" && pwd)"
+installed="${2:-}"
 for tool in Xvfb xauth xdotool xwininfo xwd; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"
@@ -55,8 +58,8 @@ wait_for() {
 }
 
 # --- the installed layout --------------------------------------------------
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+prefix="${installed:-$work/prefix}"
+[ -n "$installed" ] || cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 for f in bin/pathwick bin/pathwick-lab share/pathwick/labs/router1a \
     share/applications/org.pathwick.Pathwick.desktop; do
     [ -e "$prefix/$f" ] || fail "cmake --install left out $f"
