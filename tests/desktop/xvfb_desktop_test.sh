@@ -5,8 +5,9 @@
 # the main window to map with its caption, adds a router through the menu
 # bar's keyboard navigation, opens its console by double-clicking the router
 # through the window system, types a command and checks that sim.ini (in the
-# per-user data folder of an installed program) holds its effect. A
-# screenshot of the screen is left in the build folder.
+# per-user data folder of an installed program) holds its effect; then opens
+# the IP overview and checks that the console is not under it. A screenshot
+# of the screen is left in the build folder.
 #
 # usage: xvfb_desktop_test.sh BUILD_DIR [PREFIX]
 # With PREFIX (for instance /usr once the Debian package is installed) the
@@ -150,6 +151,35 @@ for line in enable "" "conf t" "hostname R1"; do
 done
 wait_for 50 grep -q '^hostname:=R1' "$data/sim.ini" ||
     fail "sim.ini does not hold the hostname typed: $(grep -a hostname "$data/sim.ini" || true)"
+
+# "    显示IP地址", the fifth menu title, shows the overview: the console moves
+# beside it, and both lie whole on the screen.
+xdotool windowfocus "$main"
+sleep 0.3
+xdotool key alt
+sleep 0.3
+xdotool key Right Right Right Right Return
+overview=""
+for _ in $(seq 50); do
+    overview="$(xdotool search --onlyvisible --name "图中设备IP地址" 2>/dev/null | head -1 || true)"
+    [ -n "$overview" ] && break
+    sleep 0.1
+done
+[ -n "$overview" ] || fail "the IP overview did not open"
+sleep 0.5
+# Left, top, right and bottom edges of a window on the root window.
+edges() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, x + w, y + h}'
+}
+read -r ox1 oy1 ox2 oy2 < <(edges "$overview")
+read -r cx1 cy1 cx2 cy2 < <(edges "$console")
+if [ "$cx1" -lt "$ox2" ] && [ "$ox1" -lt "$cx2" ] && [ "$cy1" -lt "$oy2" ] && [ "$oy1" -lt "$cy2" ]; then
+    fail "the console ($cx1,$cy1 $cx2,$cy2) lies under the overview ($ox1,$oy1 $ox2,$oy2)"
+fi
+for edge in "$ox1" "$oy1" "$cx1" "$cy1"; do [ "$edge" -ge 0 ] || fail "a window starts off the screen"; done
+[ "$ox2" -le 1024 ] && [ "$cx2" -le 1024 ] && [ "$oy2" -le 768 ] && [ "$cy2" -le 768 ] ||
+    fail "a window ends off the screen: overview $ox2,$oy2, console $cx2,$cy2"
 
 xwd -root -silent >"$build/xvfb_desktop_test.xwd"
 echo "ok: $display, main window $main, console $console; screenshot $build/xvfb_desktop_test.xwd"
