@@ -150,13 +150,17 @@ class LabFileDialogsTest : public QObject {
         const QByteArray before = contentOf(path);
         QString refusal;
         chooseInNextDialog(nullptr, path);
-        // The message box comes once the dialog has closed.
-        QTimer::singleShot(50, [&refusal] {
+        // The message box comes once the dialog has closed, however long that takes.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&refusal, &poll] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            if (!box)
+                return;
+            poll.stop();
             refusal = box->text();
             box->button(QMessageBox::Ok)->click();
         });
+        poll.start(20);
         lab_->shell.choose(pw::MenuItem::N4);
         QVERIFY2(refusal.contains(name), qPrintable(refusal));
         QVERIFY(refusal.startsWith(QString::fromUtf8("无法保存到")));
