@@ -73,10 +73,13 @@ cookie="$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
 display=""
 # Displays another server holds (lock file or socket) are passed over; a
 # start that fails all the same (a race) moves on to the next number.
+# -noreset: by default the server resets when its last client leaves (here the
+# readiness probe) and refuses connections meanwhile; a program connecting
+# then fails to open the display and Qt aborts it.
 for n in $(seq $((100 + RANDOM % 400)) 600); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     xauth -f "$XAUTHORITY" add ":$n" . "$cookie"
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     if wait_for 100 xwininfo -display ":$n" -root; then
