@@ -9,6 +9,9 @@ packages=(
     libcrypt-dev
     libsmbclient-dev samba smbclient
     fonts-wqy-microhei fonts-arphic-ukai
+    qt6-translations-l10n
+    xvfb xauth xdotool x11-utils x11-apps
+    dpkg-dev file appstream
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the core's layering and the format, builds
 # everything with warnings as errors and runs every test: the core, lab-script
-# and desktop tests, then the core tests again under the address and
-# undefined-behaviour sanitizers.
+# and desktop tests (offscreen, and the installed program under Xvfb), builds
+# the Debian package and tries it on this machine, then runs the core tests
+# again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,6 +15,7 @@ scripts/check-format.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHWICK_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+scripts/check-package.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPATHWICK_SANITIZE=ON -DPATHWICK_GUI=OFF -DPATHWICK_BENCH=OFF -DPATHWICK_WERROR=ON
 cmake --build build-sanitize -j"$jobs"

@@ -217,6 +217,10 @@ int main(int argc, char** argv) {
         usage(std::cout);
         return kOk;
     }
+    if (command == "--version") {
+        std::cout << "pathwick-classroom " PATHWICK_VERSION "\n";
+        return kOk;
+    }
     usage(std::cerr);
     return kUsage;
 }

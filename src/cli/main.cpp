@@ -21,6 +21,8 @@ constexpr int kFailure = 1;
 constexpr int kBadScript = 2;
 
 struct Options {
+    bool help = false;
+    bool version = false;
     std::optional<std::string> dir;
     std::optional<std::string> address;
     std::optional<std::string> share;
@@ -30,15 +32,36 @@ struct Options {
     bool scriptGiven = false;
 };
 
-void usage() {
-    std::cerr << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [--share DIR] [SCRIPT]\n"
-                 "       pathwick-lab --grade FOLDER [--csv FILE] SCRIPT\n";
+void usage(std::ostream& out) {
+    out << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [--share DIR] [SCRIPT]\n"
+           "       pathwick-lab --grade FOLDER [--csv FILE] SCRIPT\n";
+}
+
+void help() {
+    usage(std::cout);
+    std::cout << "Runs the lab script SCRIPT (standard input when missing or -) on the\n"
+                 "simulator without a window and prints what it asks for.\n"
+                 "  --dir DIR            program folder (sim.ini, simb.ini, sim.txt);\n"
+                 "                       a temporary folder when missing\n"
+                 "  --address A.B.C.D    the machine's address as the simulator sees it\n"
+                 "  --share DIR          hand labs in to DIR instead of the SMB share\n"
+                 "  --grade FOLDER       run the grading script SCRIPT once for every file\n"
+                 "                       of FOLDER, that file loaded first\n"
+                 "  --csv FILE           with --grade: write the grades to FILE as CSV\n"
+                 "  --help               show this text\n"
+                 "  --version            show the version\n"
+                 "The script language is described in share/pathwick/lab-script.md,\n"
+                 "grading in share/pathwick/grading.md.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "--version") {
+            (a == "--help" ? options.help : options.version) = true;
+            return options;
+        }
         if ((a == "--dir" || a == "--address" || a == "--share" || a == "--grade" ||
              a == "--csv") &&
             i + 1 < argc) {
@@ -149,8 +172,16 @@ int main(int argc, char** argv) {
     const auto options = parseOptions(argc, argv);
     // Status 2 belongs to a bad script line; a bad command line is another failure.
     if (!options) {
-        usage();
+        usage(std::cerr);
         return kFailure;
+    }
+    if (options->help) {
+        help();
+        return kOk;
+    }
+    if (options->version) {
+        std::cout << "pathwick-lab " PATHWICK_VERSION "\n";
+        return kOk;
     }
     if (options->script == "-")
         return options->grade ? grade(*options, std::cin) : run(*options, std::cin);

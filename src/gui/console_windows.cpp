@@ -10,10 +10,16 @@
 #include "console_text_edit.hpp"
 #include "device_image_widget.hpp"
 #include "qt_text.hpp"
+#include "window_placement.hpp"
 
 namespace pw::gui {
 
 namespace {
+
+// Between a console and the overview it opens beside.
+constexpr int kGapToOverview = 4;
+// Narrower than this a console is no use; it then opens over the overview.
+constexpr int kNarrowestConsole = 240;
 
 struct Look {
     const char* objectName;
@@ -40,6 +46,8 @@ class QtConsoleWindowHost : public ConsoleWindowHost {
 
     void show(ConsoleKind kind) override {
         auto& w = windows_.window(kind);
+        if (!w.isVisible())
+            windows_.place(kind);
         w.show();
         w.raise();
         w.activateWindow();
@@ -72,6 +80,7 @@ ConsoleWindowWidget::ConsoleWindowWidget(MainShell& shell, ConsoleKind kind)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_);
+    preferredSize_ = look.size;
     resize(look.size);
 
     ConsoleWindow& console = shell_.consoles().window(kind);
@@ -113,7 +122,67 @@ ConsoleWindows::ConsoleWindows(MainShell& shell, QWidget* canvasOwner) : shell_(
     }
 }
 
+void ConsoleWindows::keepClearOf(QWidget* window) {
+    if (clearOf_)
+        clearOf_->removeEventFilter(&watcher_);
+    clearOf_ = window;
+    if (clearOf_)
+        clearOf_->installEventFilter(&watcher_);
+}
+
+void ConsoleWindows::place(ConsoleKind kind) {
+    ConsoleWindowWidget& w = window(kind);
+    const QRect available = availableArea(w);
+    const bool avoiding = clearOf_ && clearOf_->isVisible();
+    // Before its first showing a console has no frame yet: the overview's
+    // (or the main window's) tells what the window manager will add.
+    QMargins frame = frameMarginsOf(w);
+    if (frame.isNull() && clearOf_)
+        frame = frameMarginsOf(*clearOf_);
+    const QSize outerSize = w.preferredSize().grownBy(frame);
+    std::optional<QRect> outer;
+    if (avoiding)
+        outer = besideOf(outerSize, clearOf_->frameGeometry(), available, kGapToOverview,
+                         kNarrowestConsole);
+    if (!outer && placed_[static_cast<std::size_t>(kind)]) {
+        // Where the user left it, kept on the screen.
+        outer = QRect(w.frameGeometry().topLeft(), w.frameGeometry().size());
+    }
+    if (!outer) {
+        outer = QRect(QPoint(0, 0), outerSize);
+        outer->moveCenter(available.center());
+    }
+    const QRect fitted = fittedInto(*outer, available);
+    w.resize(fitted.size().shrunkBy(frame));
+    w.move(fitted.topLeft());
+    placed_[static_cast<std::size_t>(kind)] = true;
+}
+
+void ConsoleWindows::moveClearOfOverview() {
+    if (!clearOf_ || !clearOf_->isVisible())
+        return;
+    for (ConsoleKind kind : {ConsoleKind::Router, ConsoleKind::Switch, ConsoleKind::Host}) {
+        ConsoleWindowWidget& w = window(kind);
+        if (w.isVisible() && w.frameGeometry().intersects(clearOf_->frameGeometry()))
+            place(kind);
+    }
+}
+
+bool ConsoleWindows::Watcher::eventFilter(QObject* /*watched*/, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            windows_.moveClearOfOverview();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
 ConsoleWindows::~ConsoleWindows() {
+    keepClearOf(nullptr);
     // The core must not reach the windows once they are gone.
     shell_.consoles().setWindowHost(nullptr);
 }

@@ -3,6 +3,7 @@
 // TForm7, host TForm13): top-level windows around a console text box, shown
 // and activated as the core asks and reporting activation and closing back.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -25,6 +26,8 @@ class ConsoleWindowWidget : public QWidget {
     ~ConsoleWindowWidget() override;
 
     ConsoleKind kind() const { return kind_; }
+    // The size the window opens at where the screen has room: its fixed layout.
+    QSize preferredSize() const { return preferredSize_; }
     ConsoleTextEdit& textEdit() { return *edit_; }
 
   protected:
@@ -35,6 +38,7 @@ class ConsoleWindowWidget : public QWidget {
     MainShell& shell_;
     ConsoleKind kind_;
     ConsoleTextEdit* edit_ = nullptr;
+    QSize preferredSize_;
 };
 
 // Owns the three windows and lets the core show, hide and caption them.
@@ -49,8 +53,29 @@ class ConsoleWindows {
         return *windows_[static_cast<std::size_t>(kind)];
     }
 
+    // Consoles open beside `window` (the IP overview) while it is shown, and
+    // move beside it when it appears or grows over them.
+    void keepClearOf(QWidget* window);
+    // Places a console about to open: beside the overview when that is shown,
+    // else where it was last or centred; always whole on the screen.
+    void place(ConsoleKind kind);
+
   private:
+    class Watcher : public QObject {
+      public:
+        explicit Watcher(ConsoleWindows& windows) : windows_(windows) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+      private:
+        ConsoleWindows& windows_;
+    };
+
+    void moveClearOfOverview();
+
     MainShell& shell_;
+    QPointer<QWidget> clearOf_;
+    Watcher watcher_{*this};
+    std::array<bool, 3> placed_{};
     std::array<std::unique_ptr<ConsoleWindowWidget>, 3> windows_;
 };
 

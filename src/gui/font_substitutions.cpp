@@ -1,5 +1,6 @@
 #include "font_substitutions.hpp"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ void installFontSubstitutions() {
     };
     for (const auto& row : table)
         QFont::insertSubstitutions(QString::fromUtf8(row.family), row.replacements);
+    // Qt's own dialogs and message boxes use the desktop's font: its Chinese
+    // too comes from the fonts the program installs, not whatever else is there.
+    QFont::insertSubstitution(QApplication::font().family(), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 }  // namespace pw::gui

@@ -1,5 +1,6 @@
 #pragma once
-// The program's windows name Windows fonts; this machine maps them to fonts it has.
+// The program's windows name Windows fonts; this machine maps them to fonts it
+// has, and the Chinese of every window to the CJK fonts the program installs.
 
 namespace pw::gui {
 

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <cstring>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/instance_lock.hpp"
 #include "app/main_shell.hpp"
+#include "app/program_folder.hpp"
 #include "background_share.hpp"
+#include "chinese_translations.hpp"
 #include "font_substitutions.hpp"
 #include "main_window.hpp"
 #include "platform/file_system.hpp"
@@ -17,29 +22,89 @@
 #include "qt_timers.hpp"
 #include "smb_share.hpp"
 
+namespace {
+
+void usage(std::ostream& out) {
+    out << "usage: pathwick [--dir DIR]\n"
+           "Starts the network-lab simulator. It keeps the live lab (sim.ini), the lab\n"
+           "of the previous run (simb.ini) and received homework (sim.txt) in DIR;\n"
+           "without --dir, beside the program when it runs from its build or an\n"
+           "unpacked folder, else in $XDG_DATA_HOME/pathwick (~/.local/share/pathwick).\n"
+           "One copy runs per folder.\n"
+           "  --dir DIR   keep the files in DIR (an existing folder)\n"
+           "  --help      show this text\n"
+           "  --version   show the version\n";
+}
+
+struct Options {
+    std::optional<std::string> dir;
+    std::optional<int> exitCode;  // set when the program ends before any window
+};
+
+// The program's own options; everything else is left to Qt (-platform and so on).
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--help") == 0) {
+            usage(std::cout);
+            options.exitCode = 0;
+        } else if (std::strcmp(a, "--version") == 0) {
+            std::cout << "pathwick " PATHWICK_VERSION "\n";
+            options.exitCode = 0;
+        } else if (std::strcmp(a, "--dir") == 0 && i + 1 < argc) {
+            options.dir = argv[++i];
+        } else if (std::strncmp(a, "--", 2) == 0) {
+            usage(std::cerr);
+            options.exitCode = 2;
+        }
+        if (options.exitCode)
+            break;
+    }
+    return options;
+}
+
+int refuse(const std::string& error) {
+    std::cerr << "pathwick: " << error << '\n';
+    QMessageBox::critical(nullptr, pw::gui::qs(std::string(pw::kProgramTitle)),
+                          QStringLiteral("程序目录无法使用：") + pw::gui::qs(error));
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    if (options.exitCode)
+        return *options.exitCode;
+
     QApplication app(argc, argv);
-    const std::string folder =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + u'/').toStdString();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pathwick.Pathwick"));
+    pw::gui::installChineseTranslations(app);
+    pw::gui::installFontSubstitutions();
+
+    const pw::ProgramLayout layout =
+        pw::programLayout(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    std::string folderError;
+    const auto folder = pw::programFolder(options.dir, layout, &folderError);
+    if (!folder)
+        return refuse(folderError);
 
     std::string lockError;
-    const auto lock = pw::InstanceLock::acquire(folder, &lockError);
+    const auto lock = pw::InstanceLock::acquire(*folder, &lockError);
     if (!lock) {
         // Another copy runs in this folder: end at once, showing nothing.
         if (lockError.empty())
             return 0;
-        std::cerr << "pathwick: " << lockError << '\n';
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
-                              QStringLiteral("程序目录无法使用：") + pw::gui::qs(lockError));
-        return 1;
+        return refuse(lockError);
     }
 
-    pw::gui::installFontSubstitutions();
     pw::LocalFileSystem files;
     pw::gui::QtTimerFactory timers;
     pw::gui::QtDialogs dialogs;
-    dialogs.setLabFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/labs"));
-    pw::MainShell shell(pw::Platform{files, timers, dialogs}, folder);
+    dialogs.setUserLabFolder(pw::gui::defaultUserLabFolder());
+    dialogs.setExerciseLabFolder(QFile::decodeName(layout.exerciseLabs.c_str()));
+    pw::MainShell shell(pw::Platform{files, timers, dialogs}, *folder);
     shell.start();
 
     pw::gui::MainWindow window(shell);

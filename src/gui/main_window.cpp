@@ -42,6 +42,7 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     overview_ = std::make_unique<OverviewWindow>(shell_);
     homework_ = std::make_unique<HomeworkWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
+    consoles_->keepClearOf(overview_.get());
     for (const auto& layout : instructionWindowLayouts()) {
         instructions_[static_cast<std::size_t>(layout.which)] =
             std::make_unique<InstructionWindowView>(shell_, layout.which);

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "window_placement.hpp"
+
 namespace pw::gui {
 
 namespace {
@@ -19,9 +21,15 @@ OuterGeometry::OuterGeometry(QWidget& window, QSize outerSize,
       window_(window),
       outerSize_(outerSize),
       frameTopLeft_(std::move(frameTopLeft)) {
-    window_.resize(outerSize_);
-    window_.move(frameTopLeft_(outerSize_));
+    place();
     window_.installEventFilter(this);
+}
+
+void OuterGeometry::setOuterSize(QSize outerSize) {
+    if (outerSize == outerSize_)
+        return;
+    outerSize_ = outerSize;
+    place();
 }
 
 bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
@@ -54,10 +62,20 @@ void OuterGeometry::apply() {
     if (frame == appliedFrame_)
         return;
     appliedFrame_ = frame;
-    window_.resize(outerSize_ - frame);
-    window_.move(frameTopLeft_(outerSize_));
+    place();
     if (!frame.isNull())
         settled_ = true;
+}
+
+void OuterGeometry::place() {
+    // The given size and place where the screen has room for them; on a
+    // smaller screen the window is moved and shrunk onto it, never left
+    // partly off it.
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    const QRect outer =
+        fittedInto(QRect(frameTopLeft_(outerSize_), outerSize_), availableArea(window_));
+    window_.resize(outer.size() - frame);
+    window_.move(outer.topLeft());
 }
 
 }  // namespace pw::gui

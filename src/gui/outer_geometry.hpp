@@ -2,7 +2,9 @@
 // A top-level window whose size and place are given for its outer edges, frame
 // included. The window manager's frame is known only some time after the
 // window is first shown, so the client area is corrected when the frame
-// appears; after that the user may move and resize the window freely.
+// appears; after that the user may move and resize the window freely. The
+// window always lies whole on the screen's available area: where the screen
+// is too small for the given place and size, it is moved and shrunk onto it.
 
 #include <QObject>
 #include <QPoint>
@@ -18,11 +20,16 @@ class OuterGeometry : public QObject {
     // `frameTopLeft` tells where the outer top-left corner goes for an outer size.
     OuterGeometry(QWidget& window, QSize outerSize, std::function<QPoint(QSize)> frameTopLeft);
 
+    // Gives the window a new outer size at once (the place is asked again).
+    void setOuterSize(QSize outerSize);
+    QSize outerSize() const { return outerSize_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void apply();
+    void place();
 
     QWidget& window_;
     QSize outerSize_;

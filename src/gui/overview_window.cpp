@@ -1,8 +1,10 @@
 #include "overview_window.hpp"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/main_shell.hpp"
 #include "outer_geometry.hpp"
@@ -14,6 +16,11 @@ namespace {
 
 constexpr QPoint kOuterTopLeft{1, 2};
 constexpr QSize kOuterSize{181, 504};
+// Room in the title bar beside the caption: the system menu, the close box and
+// the window manager's padding.
+constexpr int kTitleBarButtonsWidth = 96;
+// Room for the caret and rounding of the text box's own width.
+constexpr int kTextSlack = 6;
 
 }  // namespace
 
@@ -29,19 +36,37 @@ OverviewWindow::OverviewWindow(MainShell& shell, QWidget* parent)
     text_->setReadOnly(true);
     // Disabled: nothing to type, nothing to select.
     text_->setEnabled(false);
-    // Disabled, yet to be read: grey text on the white of a text box, not on a greyed box.
+    // Disabled, yet to be read: the active text box's colours, not faint grey on grey.
     QPalette palette = text_->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base,
                      palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     text_->setPalette(palette);
+    // One address, one line: the window widens instead (see widthFor).
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
 
-    new OuterGeometry(*this, kOuterSize, [](QSize) { return kOuterTopLeft; });
+    geometry_ = new OuterGeometry(*this, kOuterSize, [](QSize) { return kOuterTopLeft; });
+}
+
+int OverviewWindow::widthFor(const QString& text) const {
+    // The fixed width unless the longest line or the caption needs more; the
+    // screen's edge limits it in the end (OuterGeometry).
+    const QFontMetrics textMetrics(text_->font());
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, textMetrics.horizontalAdvance(line));
+    const int frame = frameGeometry().width() - geometry().width();
+    const int margins = 2 * static_cast<int>(text_->document()->documentMargin()) +
+                        2 * text_->frameWidth() + kTextSlack;
+    const int forText = widest + margins + frame;
+    const int forCaption =
+        QFontMetrics(font()).horizontalAdvance(windowTitle()) + kTitleBarButtonsWidth + frame;
+    return std::max({kOuterSize.width(), forText, forCaption});
 }
 
 void OverviewWindow::follow(const TextWindow& window) {
@@ -54,6 +79,7 @@ void OverviewWindow::follow(const TextWindow& window) {
     if (text.endsWith(u'\n'))
         text.chop(1);
     text_->setPlainText(text);
+    geometry_->setOuterSize(QSize(widthFor(text), geometry_->outerSize().height()));
     if (!isVisible())
         show();
     raise();

@@ -1,7 +1,8 @@
 #pragma once
 // The IP address overview (Form2): a narrow window at the left edge of the
-// screen whose one text box shows the overview the shell built. The user can
-// only read it and close it.
+// screen whose one text box shows the overview the shell built, one line per
+// address: the window widens as far as its longest line and its caption need.
+// The user can only read it and close it.
 
 #include <QWidget>
 
@@ -14,6 +15,8 @@ class MainShell;
 }
 
 namespace pw::gui {
+
+class OuterGeometry;
 
 class OverviewWindow : public QWidget {
     Q_OBJECT
@@ -31,7 +34,10 @@ class OverviewWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    int widthFor(const QString& text) const;
+
     MainShell& shell_;
+    OuterGeometry* geometry_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
 };
 

@@ -1,12 +1,15 @@
 #include "qt_dialogs.hpp"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
 
+#include "app/main_shell.hpp"
 #include "qt_text.hpp"
 
 namespace pw::gui {
@@ -14,7 +17,7 @@ namespace pw::gui {
 namespace {
 
 QString boxTitle() {
-    return QCoreApplication::applicationName();
+    return qs(std::string(kProgramTitle));
 }
 
 // Paths go to the core in the file system's own encoding.
@@ -24,7 +27,19 @@ std::optional<std::string> chosenPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+bool isWritableFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
 }  // namespace
+
+QString defaultUserLabFolder() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        base = QDir::homePath();
+    return base + QStringLiteral("/pathwick-labs");
+}
 
 void QtDialogs::message(const std::string& text) {
     QMessageBox::information(parent_, boxTitle(), qs(text), QMessageBox::Ok);
@@ -36,21 +51,53 @@ bool QtDialogs::confirm(const std::string& text) {
                                 QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-std::optional<std::string> QtDialogs::openFileName() {
-    QString folder = lastOpenFolder_;
-    if (folder.isEmpty() && !labFolder_.isEmpty() && QFileInfo(labFolder_).isDir())
-        folder = labFolder_;
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(), folder);
+QString QtDialogs::startFolder(bool forSaving) const {
+    // The folder used last, unless a lab cannot be saved there (the installed
+    // exercise labs belong to root).
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir() &&
+        (!forSaving || isWritableFolder(lastFolder_)))
+        return lastFolder_;
+    if (!userLabFolder_.isEmpty() && QDir().mkpath(userLabFolder_))
+        return userLabFolder_;
+    return QDir::homePath();
+}
+
+std::optional<std::string> QtDialogs::chooseFile(bool forSaving) {
+    // Qt's own dialog, not the desktop's: it speaks the program's Chinese
+    // wherever the program runs.
+    QFileDialog dialog(parent_, QString(), startFolder(forSaving));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // No filter and no default suffix, so no extension is added: a lab file
+        // keeps exactly the name typed. Saving overwrites an existing file
+        // without asking.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    QList<QUrl> places;
+    for (const QString& folder : {userLabFolder_, exerciseLabFolder_, QDir::homePath()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            places << QUrl::fromLocalFile(folder);
+    }
+    dialog.setSidebarUrls(places);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     if (!path.isEmpty())
-        lastOpenFolder_ = QFileInfo(path).absolutePath();
+        lastFolder_ = QFileInfo(path).absolutePath();
     return chosenPath(path);
 }
 
+std::optional<std::string> QtDialogs::openFileName() {
+    return chooseFile(false);
+}
+
 std::optional<std::string> QtDialogs::saveFileName() {
-    // No filter and no default suffix, so no extension is added: a lab file keeps
-    // exactly the name typed. Saving overwrites an existing file without asking.
-    return chosenPath(QFileDialog::getSaveFileName(parent_, QString(), QString(), QString(),
-                                                   nullptr, QFileDialog::DontConfirmOverwrite));
+    return chooseFile(true);
 }
 
 std::optional<std::string> QtDialogs::inputText(const std::string& caption,

@@ -9,7 +9,7 @@
 namespace pw {
 
 std::string welcomeCaption() {
-    return std::string(69, ' ') + "欢迎使用QOV路由模拟软件" + std::string(4, ' ');
+    return std::string(69, ' ') + "欢迎使用" + std::string(kProgramTitle) + std::string(4, ' ');
 }
 
 MainShell::MainShell(Platform platform, std::string programFolder) : platform_(platform) {

@@ -47,8 +47,10 @@ class ShellView {
 
 inline constexpr std::string_view kStoreFileName = "sim.ini";
 inline constexpr std::string_view kBackupFileName = "simb.ini";
-inline constexpr std::string_view kStartupBanner =
-    " QOV-Pathwick 2.0   network lab simulator for the classroom";
+inline constexpr std::string_view kStartupBanner = " QOV-Pathwick 2.0   课堂网络实验模拟软件";
+// The program's name in its own language: the welcome caption and the title of
+// its message boxes.
+inline constexpr std::string_view kProgramTitle = "QOV路由模拟软件";
 // 69 blanks, the welcome, 4 blanks.
 std::string welcomeCaption();
 
