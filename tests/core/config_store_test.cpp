@@ -273,8 +273,14 @@ TEST_F(ConfigStoreTest, EveryStoredKeyReadsBack) {
         {" x", "y", false},
         {"x ", "y", false},
         {"", "y", false},
+        // A line break would read back as a blank, under a key the store no
+        // longer finds, and a second write would add the key twice.
+        {"a\rb", "y", false},
+        {"a\nb", "y", false},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(store.write("ROA", c.key, c.value), c.stored) << c.key;
+        EXPECT_EQ(store.write("ROA", c.key, "again"), c.stored) << c.key;
         EXPECT_EQ(store.write("ROA", c.key, c.value), c.stored) << c.key;
         EXPECT_EQ(store.has("ROA", c.key), c.stored) << c.key;
     }

@@ -26,10 +26,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool IniDocument::storableKey(std::string_view key) {
-    // The reader trims a key, ends it at the first "=" and takes a line that
-    // starts with "[" and ends with "]" for a section.
-    return !key.empty() && text::trim(key) == key && key.find('=') == std::string_view::npos &&
-           key.front() != '[';
+    // The reader trims a key, ends it at the first "=", reads a carriage
+    // return as a blank and takes a line that starts with "[" and ends with
+    // "]" for a section.
+    return !key.empty() && text::trim(key) == key &&
+           key.find_first_of("=\r\n") == std::string_view::npos && key.front() != '[';
 }
 
 std::size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
@@ -148,11 +149,12 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const {
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
-    if (!storableKey(singleLine(key)))
+    if (!storableKey(key))
         return false;
-    Section* s = findSection(section);
+    const std::string sectionName = singleLine(section);
+    Section* s = findSection(sectionName);
     if (s == nullptr) {
-        sections_.push_back(Section{singleLine(section), {}, {}});
+        sections_.push_back(Section{sectionName, {}, {}});
         index_.emplace(sections_.back().name, sections_.size() - 1);
         s = &sections_.back();
     }
@@ -165,7 +167,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
         current = std::move(stored);
         return true;
     }
-    s->entries.push_back(Entry{singleLine(key), std::move(stored)});
+    s->entries.push_back(Entry{std::string(key), std::move(stored)});
     s->index.emplace(s->entries.back().key, s->entries.size() - 1);
     return true;
 }

@@ -41,7 +41,7 @@ class IniDocument {
     bool removeSection(std::string_view section);
     bool hasSection(std::string_view section) const;
     // Whether `key` reads back as written: not empty, no blank at either end,
-    // no "=" and not starting with "[".
+    // no "=" or line break, and not starting with "[".
     static bool storableKey(std::string_view key);
     bool empty() const { return sections_.empty(); }
 
