@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every C++ file under src, tests and bench is formatted as the
+# Checks that every C++ file under src, tests, bench and fuzz is formatted as the
 # repository's .clang-format says; exits non-zero naming each file that is not.
 # To mend them: clang-format-14 -i on the files named.
 set -euo pipefail
@@ -11,7 +11,7 @@ if ! command -v "$formatter" >/dev/null; then
     exit 1
 fi
 
-mapfile -t files < <(find src tests bench -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) | sort)
+mapfile -t files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) | sort)
 unformatted=()
 for file in "${files[@]}"; do
     if ! "$formatter" --dry-run --Werror "$file" >/dev/null 2>&1; then

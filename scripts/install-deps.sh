@@ -12,6 +12,7 @@ packages=(
     qt6-translations-l10n
     xvfb xauth xdotool x11-utils x11-apps
     dpkg-dev file appstream
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -26,7 +26,12 @@ ScriptLine splitLine(const std::string& line) {
 }
 
 LabRunner::LabRunner(std::string programFolder, std::ostream& out)
-    : shell_(Platform{files_, clock_, dialogs_}, std::move(programFolder)), out_(out) {
+    : LabRunner(std::move(programFolder), out, localFiles_) {}
+
+LabRunner::LabRunner(std::string programFolder, std::ostream& out, FileSystem& files)
+    : files_(files),
+      shell_(Platform{files_, clock_, dialogs_}, std::move(programFolder)),
+      out_(out) {
     addMenuDirectives(directives_);
     addCanvasDirectives(directives_);
     addTimeDirectives(directives_);

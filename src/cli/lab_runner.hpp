@@ -37,7 +37,11 @@ using DirectiveHandler = std::function<void(LabRunner&, const ScriptLine&)>;
 
 class LabRunner {
   public:
+    // A run on the machine's own files.
     LabRunner(std::string programFolder, std::ostream& out);
+    // A run on the files given, which outlive the runner: an in-memory file
+    // system keeps a fuzzing run off the disk.
+    LabRunner(std::string programFolder, std::ostream& out, FileSystem& files);
 
     // Runs one line; throws ScriptError for a malformed or impossible line.
     void runLine(const std::string& line);
@@ -62,7 +66,8 @@ class LabRunner {
 
   private:
     std::map<std::string, DirectiveHandler> directives_;
-    LocalFileSystem files_;
+    LocalFileSystem localFiles_;
+    FileSystem& files_;
     VirtualClock clock_;
     ScriptDialogs dialogs_;
     MainShell shell_;

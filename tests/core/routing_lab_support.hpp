@@ -4,46 +4,15 @@
 // these keys to be tested. The store lives on an in-memory file system, so a
 // lab of many keys costs no disk writes.
 
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.hpp"
+#include "platform/memory_file_system.hpp"
 #include "store/config_store.hpp"
 
 namespace pw::test {
 
-class MemoryFileSystem : public FileSystem {
-  public:
-    bool exists(const std::string& path) override { return files_.count(path) > 0; }
-    std::optional<std::string> readAll(const std::string& path, std::string* error) override {
-        const auto it = files_.find(path);
-        if (it == files_.end()) {
-            if (error)
-                *error = "no such file";
-            return std::nullopt;
-        }
-        return it->second;
-    }
-    IoResult replaceAtomically(const std::string& path, const std::string& content) override {
-        files_[path] = content;
-        ++writes;
-        return IoResult::success();
-    }
-    IoResult copy(const std::string& from, const std::string& to) override {
-        files_[to] = files_[from];
-        return IoResult::success();
-    }
-    IoResult remove(const std::string& path) override {
-        files_.erase(path);
-        return IoResult::success();
-    }
-
-    int writes = 0;  // file rewrites so far
-
-  private:
-    std::map<std::string, std::string> files_;
-};
+using pw::MemoryFileSystem;
 
 struct NetLab {
     MemoryFileSystem files;

@@ -1,0 +1,46 @@
+// The homework receiver: any sequence of datagrams from any of a few senders.
+// Each datagram is framed in the input as two bytes of length (little end
+// first, at most the largest datagram), one byte naming the sender, then its
+// bytes. Whatever arrives, sim.txt stays within its limit.
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "classroom/homework_protocol.hpp"
+#include "classroom/homework_receiver.hpp"
+#include "fuzz_support.hpp"
+
+namespace {
+
+void require(bool holds) {
+    if (!holds)
+        std::abort();
+}
+
+constexpr std::array<const char*, 3> kSenders{"192.168.1.10:7079", "192.168.1.11:7079",
+                                              "10.0.0.1:50000"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace pw;
+    const std::string homework = fuzz::scratchFolder() + std::string(kHomeworkFileName);
+    std::error_code ec;
+    std::filesystem::remove(homework, ec);
+    HomeworkReceiver receiver(homework, {[](std::string) {}, [](std::string) {}});
+    std::size_t at = 0;
+    while (at + 3 <= size) {
+        const std::size_t length =
+            (data[at] | (std::size_t{data[at + 1]} << 8)) % (kLargestDatagram + 1);
+        const char* sender = kSenders[data[at + 2] % kSenders.size()];
+        at += 3;
+        const std::size_t taken = std::min(length, size - at);
+        receiver.receive(
+            Datagram{std::string(reinterpret_cast<const char*>(data + at), taken), sender});
+        at += taken;
+    }
+    require(std::filesystem::file_size(homework, ec) <= kLargestHomework || ec);
+    return 0;
+}

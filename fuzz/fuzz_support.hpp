@@ -1,0 +1,53 @@
+#pragma once
+// What the fuzz targets share: the input split into lines, a scratch folder
+// on disk for the little the core writes outside its file system (the
+// homework file), and a lab runner on an in-memory file system.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lab_runner.hpp"
+#include "platform/memory_file_system.hpp"
+
+namespace pw::fuzz {
+
+std::string_view asText(const std::uint8_t* data, std::size_t size);
+
+// The input's lines, split at line feeds.
+std::vector<std::string_view> linesOf(std::string_view input);
+
+// A folder of its own under the system's temporary folder, made once per
+// process and removed at its end; with a trailing '/'.
+const std::string& scratchFolder();
+
+// A file of the source tree (a seed lab), read once.
+const std::string& sourceFile(const std::string& relativePath);
+
+// Drops the characters no key types (control characters but tab), so a line
+// of the input can be typed as it stands.
+std::string typeable(std::string_view line);
+
+// A lab runner whose store, labs and backups live in memory. Script errors
+// are an ordinary answer to bad input and are swallowed.
+class FuzzLab {
+  public:
+    FuzzLab();
+    // Runs one script line; false when the runner refused it.
+    bool run(const std::string& line);
+    cli::LabRunner& runner() { return *runner_; }
+    MemoryFileSystem& files() { return files_; }
+    // Forgets what the runner printed, so the output does not grow over a run.
+    void clearOutput();
+
+  private:
+    MemoryFileSystem files_;
+    std::ostringstream out_;
+    std::unique_ptr<cli::LabRunner> runner_;
+};
+
+}  // namespace pw::fuzz

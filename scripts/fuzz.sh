@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour
+# sanitizers) and runs each for SECONDS (default 60) on a copy of its seed
+# corpus. Whatever a run finds (crash-*, timeout-*, oom-* inputs) is left in
+# build-fuzz/findings/TARGET and the script fails.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#
+# Targets: store lab walk datagram console keys script (all by default).
+# A longer run keeps its grown corpus in build-fuzz/corpus/TARGET between runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(store lab walk datagram console keys script)
+
+scripts/install-deps.sh
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHWICK_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+# A small quarantine and no fill of new blocks: a target allocates and frees
+# much per input, and the defaults make it page-fault bound; every check stays.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=0}"
+failed=()
+for target in "${targets[@]}"; do
+    corpus="build-fuzz/corpus/$target"
+    findings="build-fuzz/findings/$target"
+    mkdir -p "$corpus" "$findings"
+    cp -n fuzz/corpus/"$target"/* "$corpus"/
+    echo "== $target: ${seconds} s"
+    if ! build-fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+        "$corpus" >"build-fuzz/$target.log" 2>&1; then
+        failed+=("$target")
+        tail -n 40 "build-fuzz/$target.log"
+    fi
+    grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units' "build-fuzz/$target.log" || true
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzzing found inputs that fail: ${failed[*]} (see build-fuzz/findings/)" >&2
+    exit 1
+fi
