@@ -35,7 +35,7 @@ for target in "${targets[@]}"; do
         failed+=("$target")
         tail -n 40 "build-fuzz/$target.log"
     fi
-    grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units' "build-fuzz/$target.log" || true
+    grep -E 'DONE +cov|stat::number_of_executed_units' "build-fuzz/$target.log" || true
 done
 if [ ${#failed[@]} -gt 0 ]; then
     echo "fuzzing found inputs that fail: ${failed[*]} (see build-fuzz/findings/)" >&2
