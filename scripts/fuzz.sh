@@ -22,6 +22,10 @@ cmake --build build-fuzz -j"$(nproc)"
 # A small quarantine and no fill of new blocks: a target allocates and frees
 # much per input, and the defaults make it page-fault bound; every check stays.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=0}"
+# The homework target writes sim.txt for real: in memory it costs a tenth.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 failed=()
 for target in "${targets[@]}"; do
     corpus="build-fuzz/corpus/$target"
