@@ -194,6 +194,18 @@ TEST_F(LabFilesTest, SaveOverAFileKeepsItsLinkAndPermissions) {
     EXPECT_EQ(test::readFile(folder.file("labs/target")), test::readFile(sim()));
 }
 
+TEST_F(LabFilesTest, SaveWritesBesideTheFileAndRenamesItOver) {
+    // A hard link still names the old file afterwards: the lab was never
+    // written in place, so a kill during the save leaves the old lab whole.
+    namespace fs = std::filesystem;
+    test::writeFile(folder.file("lab"), "old");
+    fs::create_hard_link(folder.file("lab"), folder.file("old name"));
+    save("lab");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(test::readFile(folder.file("lab")), test::readFile(sim()));
+    EXPECT_EQ(test::readFile(folder.file("old name")), "old");
+}
+
 TEST_F(LabFilesTest, SaveRefusesAFileTheUserCouldNotWrite) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write any file; the shell test lab_files_other_user covers it";
