@@ -1,5 +1,8 @@
 // The console directives: typing into the active console and named keys.
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/consoles.hpp"
 #include "console/console_window.hpp"
 #include "console/key_strokes.hpp"
@@ -22,10 +25,10 @@ ConsoleWindow& activeConsole(LabRunner& runner) {
 void deliver(ConsoleWindow& console, const std::vector<KeyStroke>& strokes) {
     for (const auto& stroke : strokes) {
         if (stroke.press) {
-            console.keyPress(stroke.event);
-            console.memoryTextBox().applyKeyPress(stroke.event);
+            if (console.pressKey(stroke.event))
+                console.memoryTextBox().applyKeyPress(stroke.event);
         } else {
-            console.keyRelease(stroke.event);
+            console.releaseKey(stroke.event);
         }
     }
 }
@@ -38,22 +41,42 @@ void settle(LabRunner& runner) {
     }
 }
 
-std::vector<KeyStroke> textStrokes(const std::string& text) {
-    auto strokes = strokesForText(text);
-    if (!strokes)
-        throw ScriptError("the text holds a character no key types");
-    return *strokes;
+// A key is several strokes of a few dozen bytes each, so a long line is typed
+// a piece at a time: its strokes are never all held at once.
+constexpr std::size_t kTypedPiece = 4096;
+
+// The pieces of `text`, none of them splitting a character.
+std::vector<std::string_view> piecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        std::size_t size = std::min(kTypedPiece, text.size());
+        while (size < text.size() && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80)
+            ++size;
+        pieces.push_back(text.substr(0, size));
+        text.remove_prefix(size);
+    }
+    return pieces;
+}
+
+void typeText(ConsoleWindow& console, std::string_view text) {
+    const auto pieces = piecesOf(text);
+    // Nothing is typed from a text that holds a character no key types.
+    for (const auto piece : pieces) {
+        if (!strokesForText(piece))
+            throw ScriptError("the text holds a character no key types");
+    }
+    for (const auto piece : pieces) deliver(console, *strokesForText(piece));
 }
 
 void type(LabRunner& runner, const ScriptLine& line) {
     ConsoleWindow& console = activeConsole(runner);
-    deliver(console, textStrokes(line.text));
+    typeText(console, line.text);
     settle(runner);
 }
 
 void typeLine(LabRunner& runner, const ScriptLine& line) {
     ConsoleWindow& console = activeConsole(runner);
-    deliver(console, textStrokes(line.text));
+    typeText(console, line.text);
     deliver(console, *strokesForKeyName("Enter"));
     settle(runner);
 }

@@ -231,8 +231,13 @@ void ConsoleTextEdit::deleteLastCharacter() {
 
 void ConsoleTextEdit::insertFromMimeData(const QMimeData* source) {
     // Pasted or dropped text goes to the end like typed text.
-    if (source != nullptr && source->hasText())
+    if (source == nullptr || !source->hasText())
+        return;
+    if (console_ == nullptr) {
         append(source->text());
+        return;
+    }
+    append(qs(console_->admitPasted(utf8(source->text()))));
 }
 
 void ConsoleTextEdit::caretToEnd() {
@@ -266,16 +271,34 @@ std::string ConsoleTextEdit::line(int index) const {
     const int chunks = chunks_.chunksOf(index);
     if (chunks == 0)
         return blockText(block);
+    const std::string& head = longLineHead(index, chunks);
+    block = document()->findBlockByNumber(block.blockNumber() + chunks);
+    return head + blockText(block);
+}
+
+const std::string& ConsoleTextEdit::longLineHead(int index, int chunks) const {
     // Typing changes only the last chunk: the blocks before it are read once.
     if (longLineHead_.line != index || longLineHead_.chunks != chunks) {
+        QTextBlock block = document()->findBlockByNumber(chunks_.firstBlockOf(index));
         QString head;
         for (int chunk = 0; chunk < chunks; ++chunk, block = block.next()) head += block.text();
         head.replace(QChar::Nbsp, QLatin1Char(' '));
         longLineHead_ = {index, chunks, utf8(head)};
-    } else {
-        block = document()->findBlockByNumber(block.blockNumber() + chunks);
     }
-    return longLineHead_.text + blockText(block);
+    return longLineHead_.text;
+}
+
+std::size_t ConsoleTextEdit::typingLineSize() const {
+    if (endsWithLineBreak())
+        return 0;
+    const int index = lastLineIndex();
+    const int chunks = chunks_.chunksOf(index);
+    const std::size_t last = blockText(document()->lastBlock()).size();
+    return chunks == 0 ? last : longLineHead(index, chunks).size() + last;
+}
+
+std::size_t ConsoleTextEdit::textSize() const {
+    return static_cast<std::size_t>(document()->characterCount());
 }
 
 std::string ConsoleTextEdit::blockText(const QTextBlock& block) {
@@ -315,8 +338,9 @@ void ConsoleTextEdit::setLastLine(std::string_view line) {
 
 void ConsoleTextEdit::keyPressEvent(QKeyEvent* event) {
     const KeyEvent key = toKeyEvent(*event, true);
-    if (console_)
-        console_->keyPress(key);
+    // A key that would type past the longest line is refused whole.
+    if (console_ && !console_->pressKey(key))
+        return;
     // Only the end of the last line is ever edited.
     caretToEnd();
     switch (key.key) {
@@ -351,7 +375,7 @@ void ConsoleTextEdit::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
     if (console_)
-        console_->keyRelease(toKeyEvent(*event, false));
+        console_->releaseKey(toKeyEvent(*event, false));
 }
 
 void ConsoleTextEdit::mouseReleaseEvent(QMouseEvent* event) {

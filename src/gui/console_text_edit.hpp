@@ -39,6 +39,8 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     std::string line(int index) const override;
     bool endsWithLineBreak() const override;
     void setLastLine(std::string_view line) override;
+    std::size_t typingLineSize() const override;
+    std::size_t textSize() const override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +59,8 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     int lastLineIndex() const;
     static qsizetype longestLine(QStringView text);
     static std::string blockText(const QTextBlock& block);
+    // The text of line `index`'s blocks before its last chunk, read once per chunk.
+    const std::string& longLineHead(int index, int chunks) const;
 
     ConsoleWindow* console_ = nullptr;
     LineChunks chunks_;

@@ -199,6 +199,9 @@ TEST(HomeworkReceiver, SimTxtNeverGrowsPast16MiB) {
     f.send(piece);
     EXPECT_EQ(std::filesystem::file_size(f.folder.file("sim.txt")), kLargestHomework);
     EXPECT_TRUE(f.captions.empty());
+    // The user is told once, when the transfer stops; the piece after it finds no transfer.
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_NE(f.messages[0].find("16 MB 上限"), std::string::npos) << f.messages[0];
 }
 
 TEST(HomeworkReceiver, AFileThatCannotBeCreatedIsReportedAndTheTransferEnds) {

@@ -78,6 +78,29 @@ TEST_F(ConfigStoreTest, LongValuesAreNeverCut) {
     EXPECT_EQ(reopened.read("ROA", "ip route"), routes);
 }
 
+TEST_F(ConfigStoreTest, AValuePastTheLongestIsRefusedAndTheUserTold) {
+    std::vector<std::string> told;
+    store.setRefusalHandler([&](const std::string& sentence) { told.push_back(sentence); });
+    const std::string longest(kLongestStoreValue, 'x');
+    EXPECT_TRUE(store.write("ROA", "access-list 1", longest));
+    const std::string onDisk = readFile(path);
+    // A value that grows by appending stops at the limit and keeps what it held.
+    EXPECT_FALSE(store.write("ROA", "access-list 1", longest + "y"));
+    EXPECT_EQ(store.read("ROA", "access-list 1"), longest);
+    EXPECT_EQ(readFile(path), onDisk);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("[ROA] access-list 1"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("256 KB"), std::string::npos) << told[0];
+}
+
+TEST(ConfigStoreRefusal, TheProgramShowsTheSentenceInAMessageBox) {
+    test::ShellFixture fixture;
+    EXPECT_FALSE(
+        fixture.store().write("ROA", "ip route", std::string(kLongestStoreValue + 1, 'r')));
+    ASSERT_EQ(fixture.dialogs.messages.size(), 1u);
+    EXPECT_NE(fixture.dialogs.messages[0].find("[ROA] ip route"), std::string::npos);
+}
+
 TEST_F(ConfigStoreTest, DeletedFileReadsDefaultsAndNextWriteCreatesIt) {
     store.write("ROA", "hostname:", "R1");
     ASSERT_TRUE(store.deleteFile().ok);

@@ -148,10 +148,10 @@ class ConsolesTest : public ::testing::Test {
     void strike(ConsoleWindow& console, const std::vector<KeyStroke>& strokes) {
         for (const auto& s : strokes) {
             if (s.press) {
-                console.keyPress(s.event);
-                console.memoryTextBox().applyKeyPress(s.event);
+                if (console.pressKey(s.event))
+                    console.memoryTextBox().applyKeyPress(s.event);
             } else {
-                console.keyRelease(s.event);
+                console.releaseKey(s.event);
             }
         }
     }

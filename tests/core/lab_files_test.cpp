@@ -194,6 +194,18 @@ TEST_F(LabFilesTest, SaveOverAFileKeepsItsLinkAndPermissions) {
     EXPECT_EQ(test::readFile(folder.file("labs/target")), test::readFile(sim()));
 }
 
+TEST_F(LabFilesTest, SaveWritesBesideTheFileAndRenamesItOver) {
+    // A hard link still names the old file afterwards: the lab was never
+    // written in place, so a kill during the save leaves the old lab whole.
+    namespace fs = std::filesystem;
+    test::writeFile(folder.file("lab"), "old");
+    fs::create_hard_link(folder.file("lab"), folder.file("old name"));
+    save("lab");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(test::readFile(folder.file("lab")), test::readFile(sim()));
+    EXPECT_EQ(test::readFile(folder.file("old name")), "old");
+}
+
 TEST_F(LabFilesTest, SaveRefusesAFileTheUserCouldNotWrite) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write any file; the shell test lab_files_other_user covers it";
@@ -239,22 +251,26 @@ TEST_F(LabFilesTest, AFailedBackupKeepsTheOnlyCopyAndTheWindowOpen) {
 }
 
 TEST_F(LabFilesTest, WhateverIsSavedCanBeLoadedAgain) {
-    const std::string head = "[device]\n0=1,1*\n[ROA]\nbig=";
-    for (const std::size_t size : {kLargestLabFile - kLayoutRoom - 100, kLargestLabFile}) {
-        dialogs.messages.clear();
-        test::writeFile(folder.file("lab"), head + std::string(size - head.size() - 1, 'x') + "\n");
-        load("lab");
-        if (!dialogs.messages.empty()) {
-            EXPECT_NE(dialogs.messages[0].find(std::string(kTooLargeForALab)), std::string::npos);
-            continue;
+    // A key of the layout's section that is no layout entry is the lab's own.
+    for (const std::string head : {"[device]\n0=1,1*\n[ROA]\nbig=", "[device]\n0=1,1*\nbig="}) {
+        for (const std::size_t size : {kLargestLabFile - kLayoutRoom - 100, kLargestLabFile}) {
+            dialogs.messages.clear();
+            test::writeFile(folder.file("lab"),
+                            head + std::string(size - head.size() - 1, 'x') + "\n");
+            load("lab");
+            if (!dialogs.messages.empty()) {
+                EXPECT_NE(dialogs.messages[0].find(std::string(kTooLargeForALab)),
+                          std::string::npos);
+                continue;
+            }
+            save("copy");
+            shell->choose(MenuItem::N6);  // the backup too
+            EXPECT_TRUE(shell->closed()) << size;
+            load("copy");
+            EXPECT_TRUE(dialogs.messages.empty()) << size;
+            EXPECT_LE(std::filesystem::file_size(folder.file("copy")), kLargestLabFile);
+            EXPECT_LE(std::filesystem::file_size(folder.file("simb.ini")), kLargestLabFile);
         }
-        save("copy");
-        shell->choose(MenuItem::N6);  // the backup too
-        EXPECT_TRUE(shell->closed()) << size;
-        load("copy");
-        EXPECT_TRUE(dialogs.messages.empty()) << size;
-        EXPECT_LE(std::filesystem::file_size(folder.file("copy")), kLargestLabFile);
-        EXPECT_LE(std::filesystem::file_size(folder.file("simb.ini")), kLargestLabFile);
     }
 }
 

@@ -41,6 +41,23 @@ TEST_F(AccessListConfigTest, NumberAndProtocolRules) {
     }
 }
 
+TEST_F(AccessListConfigTest, CollectingStopsWhereTheBoundListCouldNoLongerBeStored) {
+    // "10@" + the entries must stay within the longest stored value.
+    const std::string entry = "permit any|";
+    router.aclBuffer = std::string(kLongestStoreValue - 3 - entry.size(), 'x');
+    EXPECT_EQ(run("router(config)#access-list 10 permit any"), "router(config)#");
+    const std::string full = router.aclBuffer;
+    router.aclNumber = "7";
+    const std::string reply = run("router(config)#access-list 10 permit any");
+    EXPECT_NE(reply.find("256 KB"), std::string::npos) << reply;
+    EXPECT_TRUE(reply.ends_with("\nrouter(config)#")) << reply;
+    EXPECT_EQ(router.aclBuffer, full);
+    EXPECT_EQ(router.aclNumber, "7");
+    run("router(config)#interface f0/0");
+    run("router(config-if)#ip access-group 10 in");
+    EXPECT_EQ(stored("ROAf0 in"), "7@" + full);
+}
+
 TEST_F(AccessListConfigTest, BindingTakesTheCollectedListAndEmptiesTheBuffer) {
     run("router(config)#access-list 10 deny 10.1.1.0 0.0.0.255");
     run("router(config)#access-list 10 permit any");

@@ -49,10 +49,10 @@ void typeLine(ConsoleWindow& console, VirtualClock& clock, const std::string& te
     for (const auto* keys : {&*strokes, &*enter}) {
         for (const auto& s : *keys) {
             if (s.press) {
-                console.keyPress(s.event);
-                console.memoryTextBox().applyKeyPress(s.event);
+                if (console.pressKey(s.event))
+                    console.memoryTextBox().applyKeyPress(s.event);
             } else {
-                console.keyRelease(s.event);
+                console.releaseKey(s.event);
             }
         }
     }

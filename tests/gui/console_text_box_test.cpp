@@ -44,6 +44,7 @@ void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
         QVERIFY2(desktop.text() == memory.text(), where);
         QVERIFY2(desktop.lineCount() == memory.lineCount(), where);
         QVERIFY2(desktop.endsWithLineBreak() == memory.endsWithLineBreak(), where);
+        QVERIFY2(desktop.typingLineSize() == memory.typingLineSize(), where);
         for (int i = -1; i <= memory.lineCount(); ++i)
             QVERIFY2(desktop.line(i) == memory.line(i), where + " line " + QByteArray::number(i));
         // A mark at the end, taken after more output, gives back this text.
@@ -84,6 +85,7 @@ void ConsoleTextBoxTest::aVeryLongTypedLineReadsAsOneLine() {
         QVERIFY2(desktop.text() == memory.text(), where);
         QVERIFY2(desktop.lineCount() == memory.lineCount(), where);
         QVERIFY2(desktop.endsWithLineBreak() == memory.endsWithLineBreak(), where);
+        QVERIFY2(desktop.typingLineSize() == memory.typingLineSize(), where);
         for (int i = -1; i <= memory.lineCount(); ++i)
             QVERIFY2(desktop.line(i) == memory.line(i), where);
     };

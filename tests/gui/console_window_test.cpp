@@ -1,6 +1,7 @@
 // The desktop console and the runner's in-memory console give the same text
 // and caption for the same keys; Ctrl+Break arrives in any of its X11 forms.
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,6 +9,7 @@
 
 #include "app/consoles.hpp"
 #include "app/main_shell.hpp"
+#include "console/console_limits.hpp"
 #include "console/console_window.hpp"
 #include "console/key_strokes.hpp"
 #include "console_text_edit.hpp"
@@ -53,10 +55,10 @@ struct Lab {
 void runnerKeys(Lab& lab, pw::ConsoleWindow& console, const std::vector<pw::KeyStroke>& strokes) {
     for (const auto& s : strokes) {
         if (s.press) {
-            console.keyPress(s.event);
-            console.memoryTextBox().applyKeyPress(s.event);
+            if (console.pressKey(s.event))
+                console.memoryTextBox().applyKeyPress(s.event);
         } else {
-            console.keyRelease(s.event);
+            console.releaseKey(s.event);
         }
     }
     lab.settle();
@@ -104,6 +106,7 @@ class ConsoleWindowTest : public QObject {
     void ctrlBreakInEveryForm_data();
     void ctrlBreakInEveryForm();
     void keyMapping();
+    void aFullLineRefusesKeysAndPastedTextAsTheRunnerDoes();
 };
 
 void ConsoleWindowTest::sameKeysGiveTheSameText() {
@@ -160,6 +163,35 @@ void ConsoleWindowTest::sameKeysGiveTheSameText() {
                             "tftpdnld                                \n"
                             "dir flash:                              \n"
                             "boot                                    \n\nrommon>\nrommon>"));
+}
+
+void ConsoleWindowTest::aFullLineRefusesKeysAndPastedTextAsTheRunnerDoes() {
+    Lab desktop;
+    Lab runner;
+    pw::gui::ConsoleWindows windows(*desktop.shell, nullptr);
+    desktop.shell->doubleClickDevice("ROA");
+    runner.shell->doubleClickDevice("ROA");
+    auto& edit = windows.window(pw::ConsoleKind::Router).textEdit();
+    pw::ConsoleWindow& desktopConsole = desktop.shell->consoles().router();
+    pw::ConsoleWindow& runnerConsole = runner.shell->consoles().router();
+    desktop.shell->consoles().activated(pw::ConsoleKind::Router);
+    const std::string filler(pw::kLongestConsoleLine - edit.typingLineSize() - 2, 'a');
+    edit.write(filler);
+    runnerConsole.textBox().write(filler);
+
+    desktopType(&edit, "xyz?");
+    desktop.settle();
+    runnerKeys(runner, runnerConsole, *pw::strokesForText("xyz?"));
+    QCOMPARE(edit.text(), runnerConsole.textBox().text());
+    QCOMPARE(edit.typingLineSize(), pw::kLongestConsoleLine);
+    QCOMPARE(desktopConsole.caption(), runnerConsole.caption());
+    QVERIFY(desktopConsole.caption().starts_with(pw::kLineFullNotice));
+
+    // Pasted text goes on only on the lines it starts.
+    const std::string before = edit.text();
+    QApplication::clipboard()->setText(QStringLiteral("abc\nshow"));
+    QTest::keySequence(&edit, QKeySequence::Paste);
+    QCOMPARE(edit.text(), before + "\nshow");
 }
 
 void ConsoleWindowTest::ctrlBreakInEveryForm_data() {

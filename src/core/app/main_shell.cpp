@@ -44,6 +44,8 @@ void MainShell::start() {
     store_ = std::make_unique<ConfigStore>(platform_.files, storePath);
     store_->setWriteErrorHandler(
         [this](const std::string& reason) { reportStoreWriteError(reason); });
+    store_->setRefusalHandler(
+        [this](const std::string& sentence) { platform_.dialogs.message(sentence); });
     gestures_ = std::make_unique<DeviceGestures>(topologyContext());
     consoles_ = std::make_unique<Consoles>(
         ConsoleServices{*store_, platform_.timers, [this] { canvasRedraw(); }});

@@ -111,7 +111,11 @@ void HomeworkReceiver::openFile(const Incoming& in) {
 
 void HomeworkReceiver::writeData(const Incoming& in) {
     if (file_.size() + in.bytes.size() > kLargestHomework) {
+        // The state is idle before the message box runs, as after a failed write.
         stopTransfer();
+        if (outputs_.message)
+            outputs_.message("作业文件 " + path_ +
+                             " 已达 16 MB 上限，传送已停止；已收到的部分保留在文件中。");
         return;
     }
     const IoResult written = file_.append(in.bytes);

@@ -271,6 +271,7 @@ void CliConsole::addPressLines() {
 void CliConsole::commandDone(bool handedOver) {
     fl_ = 0;
     globals().kn = 0;
+    keepTextBounded();
     saveTranscript();
     session_.commandExecuted();
     if (handedOver)

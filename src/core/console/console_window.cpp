@@ -1,5 +1,7 @@
 #include "console/console_window.hpp"
 
+#include <algorithm>
+
 #include "console/console_session.hpp"
 #include "topology/devices.hpp"
 
@@ -50,8 +52,100 @@ void ConsoleWindow::replaceText(std::string_view text) {
     box_->setText(text);
 }
 
+namespace {
+
+bool typesText(const KeyEvent& event) {
+    return !event.text.empty() && (event.modifiers & (kCtrl | kAlt)) == 0;
+}
+
+// The longest start of `text` within `size` bytes that does not split a character.
+std::string_view utf8Start(std::string_view text, std::size_t size) {
+    if (size >= text.size())
+        return text;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    return text.substr(0, size);
+}
+
+}  // namespace
+
+bool ConsoleWindow::pressKey(const KeyEvent& event) {
+    if (typesText(event) && box_->typingLineSize() + event.text.size() > kLongestConsoleLine) {
+        refusedKey_ = event.key;
+        if (!lineFull_) {
+            lineFull_ = true;
+            setCaption(plainCaption_);
+        }
+        return false;
+    }
+    refusedKey_.reset();
+    // A key that edits the line may make room again; its release sets the caption anew.
+    if (typesText(event) || event.key == vk::kEnter || event.key == vk::kBackspace)
+        lineFull_ = false;
+    keyPress(event);
+    return true;
+}
+
+void ConsoleWindow::releaseKey(const KeyEvent& event) {
+    if (refusedKey_ == event.key) {
+        refusedKey_.reset();
+        return;
+    }
+    keyRelease(event);
+}
+
+std::string ConsoleWindow::admitPasted(std::string_view text) {
+    std::string admitted;
+    admitted.reserve(text.size());
+    std::size_t lineSize = box_->typingLineSize();
+    bool cut = false;
+    while (true) {
+        const auto lineBreak = text.find('\n');
+        const std::string_view piece = text.substr(0, lineBreak);
+        const std::size_t room = kLongestConsoleLine - std::min(lineSize, kLongestConsoleLine);
+        const std::string_view kept = utf8Start(piece, room);
+        cut = cut || kept.size() < piece.size();
+        admitted += kept;
+        if (lineBreak == std::string_view::npos)
+            break;
+        admitted += '\n';
+        text.remove_prefix(lineBreak + 1);
+        lineSize = 0;
+    }
+    if (cut && !lineFull_) {
+        lineFull_ = true;
+        setCaption(plainCaption_);
+    }
+    return admitted;
+}
+
+int ConsoleWindow::keepTextBounded() {
+    if (box_->lineCount() <= kMostConsoleLines && box_->textSize() <= kLargestConsoleText)
+        return 0;
+    const std::string text = box_->text();
+    auto breaksLeft = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    std::size_t from = 0;
+    int dropped = 0;
+    while (breaksLeft > static_cast<std::size_t>(kMostConsoleLines / 2) ||
+           text.size() - from > kLargestConsoleText / 2) {
+        const auto lineBreak = text.find('\n', from);
+        if (lineBreak == std::string::npos)
+            break;
+        from = lineBreak + 1;
+        --breaksLeft;
+        ++dropped;
+    }
+    if (dropped == 0)
+        return 0;
+    replaceText(std::string_view(text).substr(from));
+    auto& g = globals();
+    g.lineCount = std::max(0, g.lineCount - dropped);
+    g.historyBack = std::min(g.historyBack, g.lineCount);
+    return dropped;
+}
+
 void ConsoleWindow::setCaption(std::string caption) {
-    caption_ = std::move(caption);
+    plainCaption_ = std::move(caption);
+    caption_ = lineFull_ ? std::string(kLineFullNotice) + plainCaption_ : plainCaption_;
     session_.windows().captionChanged(kind_, caption_);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console_globals.hpp"
+#include "console/console_limits.hpp"
 #include "platform/memory_text_box.hpp"
 #include "platform/text_box.hpp"
 
@@ -33,7 +34,17 @@ class ConsoleWindow {
     void setTextBox(TextBox* box);
     MemoryTextBox& memoryTextBox() { return memoryBox_; }
 
-    // A key press reaches the console before the text box edits, the release after.
+    // A key as a text box delivers it: the press before the text box edits,
+    // the release after. A key that would type past kLongestConsoleLine is
+    // refused whole: pressKey answers false (the text box adds nothing), the
+    // console sees neither its press nor its release, and the caption says why.
+    bool pressKey(const KeyEvent& event);
+    void releaseKey(const KeyEvent& event);
+    // The part of pasted text the text box may add: every line of it kept
+    // within kLongestConsoleLine, the first counted on the line being typed.
+    std::string admitPasted(std::string_view text);
+
+    // What the console does on a key press and release that reach it.
     virtual void keyPress(const KeyEvent& /*event*/) {}
     virtual void keyRelease(const KeyEvent& event) = 0;
     // The window became the active window.
@@ -61,7 +72,12 @@ class ConsoleWindow {
     void replaceText(std::string_view text);
 
   protected:
+    // The caption; while keys find the line full the notice stands before it.
     void setCaption(std::string caption);
+    // After a command: past kMostConsoleLines lines or kLargestConsoleText bytes
+    // the oldest lines go, through replaceText, and the recall's line count
+    // follows. Answers how many lines went.
+    int keepTextBounded();
     ConsoleGlobals& globals();
 
     ConsoleSession& session_;
@@ -74,6 +90,9 @@ class ConsoleWindow {
     };
     std::optional<TranscriptMark> transcriptMark_;
     std::string caption_;
+    std::string plainCaption_;  // the caption without the full-line notice
+    bool lineFull_ = false;     // a key found the line being typed full
+    std::optional<int> refusedKey_;
     std::string promptChar_;  // re-inserted when Backspace deletes into the prompt
     std::string inputLine_;
     int fl_ = 0;  // characters typed after the prompt character

@@ -203,6 +203,8 @@ void HostConsole::execute() {
         return;
     if (step != HostStep::HandedOverToHost)
         box_->write(g.rootPrompt);
+    keepTextBounded();
+    h_ = std::min(h_, g.lineCount);
     // After a telnet to another host the current host is already that host.
     saveTranscript();
     session_.commandExecuted();

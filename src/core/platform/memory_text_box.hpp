@@ -25,6 +25,8 @@ class MemoryTextBox : public TextBox {
     std::string line(int index) const override;
     bool endsWithLineBreak() const override { return lineStarts_.back() == text_.size(); }
     void setLastLine(std::string_view line) override;
+    std::size_t typingLineSize() const override { return text_.size() - lineStarts_.back(); }
+    std::size_t textSize() const override { return text_.size(); }
 
     // The text box's own handling of a key press: Enter breaks the line,
     // Backspace deletes the character before the caret, a key that types

@@ -91,6 +91,12 @@ class TextBox {
     void addLine(std::string_view line);
     // Replaces the last counted line (the whole text when nothing is counted).
     virtual void setLastLine(std::string_view line) = 0;
+    // The bytes of the line being typed: the text after the last line break.
+    // Costs what reading the end of that line costs, never its whole length.
+    virtual std::size_t typingLineSize() const = 0;
+    // How long the text is, at no cost: bytes in memory; the desktop box
+    // counts characters, which is as good for keeping the text bounded.
+    virtual std::size_t textSize() const = 0;
 
     // The end of the text as it is now; costs what reading the last line costs.
     TextMark end() const;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "store/config_store.hpp"
 #include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
@@ -34,10 +35,14 @@ std::string collectEntry(IntoContext& c, const std::string& line) {
     const bool protocol = text::contains(rest, "p ");
     if ((*value < 100 && protocol) || (*value > 100 && !protocol))
         return " protocol ?";
-    c.router.aclNumber = number;
     rest = text::after(rest, " ");
     if (text::endsWith(rest, " "))
         rest.pop_back();
+    // The entries are stored as one value "number@entry|entry|" when bound: an
+    // entry that would take it past the longest value is not collected.
+    if (number.size() + 1 + c.router.aclBuffer.size() + rest.size() + 1 > kLongestStoreValue)
+        return "访问列表将超过 256 KB，这一条没有加入。\n" + defaultReply(line);
+    c.router.aclNumber = number;
     c.router.aclBuffer += rest + "|";
     return defaultReply(line);
 }

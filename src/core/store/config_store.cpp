@@ -32,6 +32,12 @@ bool ConfigStore::write(std::string_view section, std::string_view key, std::str
     // already holds changes nothing on disk.
     if (!IniDocument::storableKey(key))
         return false;
+    if (value.size() > kLongestStoreValue) {
+        if (onRefusal_)
+            onRefusal_("[" + std::string(section) + "] " + std::string(key) +
+                       " 的值将超过 256 KB，这次修改没有保存。");
+        return false;
+    }
     if (!doc_.set(section, key, value))
         return true;
     return changed();
@@ -83,6 +89,10 @@ IoResult ConfigStore::deleteFile() {
 
 void ConfigStore::setWriteErrorHandler(std::function<void(const std::string&)> handler) {
     onWriteError_ = std::move(handler);
+}
+
+void ConfigStore::setRefusalHandler(std::function<void(const std::string&)> handler) {
+    onRefusal_ = std::move(handler);
 }
 
 ConfigStore::Batch::~Batch() {

@@ -4,6 +4,7 @@
 // after a failed write, what the next write will put there. Every write
 // replaces the file atomically before it returns.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@
 #include "store/ini_document.hpp"
 
 namespace pw {
+
+// No value the lab stores comes near this; values that grow by appending
+// (network lists, access lists, VLAN member lists) stop here. It is larger
+// than the longest console line, so any single typed line still stores.
+inline constexpr std::size_t kLongestStoreValue = 256 * 1024;
 
 class ConfigStore {
   public:
@@ -34,6 +40,8 @@ class ConfigStore {
     // Writing the value a key already holds, or deleting an absent key or
     // section, is no change: nothing is written. A key the file could not
     // give back (IniDocument::storableKey) is refused: false, nothing stored.
+    // So is a value longer than kLongestStoreValue: false, the refusal handler
+    // told, the key keeping what it held.
     bool write(std::string_view section, std::string_view key, std::string_view value);
     bool deleteKey(std::string_view section, std::string_view key);
     bool eraseSection(std::string_view section);
@@ -66,6 +74,8 @@ class ConfigStore {
 
     // Called with a sentence for the user when a change cannot reach the disk.
     void setWriteErrorHandler(std::function<void(const std::string&)> handler);
+    // Called with a sentence for the user when a value is refused as too long.
+    void setRefusalHandler(std::function<void(const std::string&)> handler);
 
   private:
     bool changed();
@@ -75,6 +85,7 @@ class ConfigStore {
     std::string path_;
     IniDocument doc_;
     std::function<void(const std::string&)> onWriteError_;
+    std::function<void(const std::string&)> onRefusal_;
     bool lastFlushFailed_ = false;
     int batchDepth_ = 0;
     bool batchDirty_ = false;

@@ -6,10 +6,17 @@ namespace pw {
 
 namespace {
 
-// Whether the lab, its layout replaced by the largest one, stays within the limit.
-bool leavesRoomForTheLayout(IniDocument doc) {
-    doc.removeSection(kLayoutSection);
-    return doc.serialize().size() + kLayoutRoom <= kLargestLabFile;
+// Whether the lab, its layout replaced by the largest one, stays within the
+// limit. The layout's lines are subtracted, not removed: removing a key costs
+// what its section holds.
+bool leavesRoomForTheLayout(const IniDocument& doc) {
+    std::size_t size = doc.serialize().size();
+    for (int entry = 0; entry < kLayoutEntries; ++entry) {
+        const std::string key = std::to_string(entry);
+        if (const std::string* value = doc.find(kLayoutSection, key))
+            size -= key.size() + 1 + value->size() + 1;  // its line "key=value\n"
+    }
+    return size + kLayoutRoom <= kLargestLabFile;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ inline constexpr std::size_t kLargestLabFile = 4 * 1024 * 1024;
 inline constexpr std::string_view kTooLargeForALab = "文件太大，实验文件不会超过 4 MB";
 
 // Room a lab must leave under kLargestLabFile for the layout the canvas
-// writes into it: 127 entries "index=left,top*" of at most 29 bytes each.
+// writes into it: kLayoutEntries entries "index=left,top*" (keys "0" to "126")
+// of at most 29 bytes each. Anything else in the section counts as the lab's.
+inline constexpr int kLayoutEntries = 127;
 inline constexpr std::size_t kLayoutRoom = 8 * 1024;
 inline constexpr std::string_view kTooLargeToSave =
     "实验太大，保存后将无法再装入（实验文件不会超过 4 MB）";

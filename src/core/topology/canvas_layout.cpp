@@ -5,6 +5,9 @@
 
 namespace pw {
 
+// The room a lab file leaves for the layout is counted for these entries.
+static_assert(Canvas::kControlCount == kLayoutEntries);
+
 void savep(ConfigStore& store, const Canvas& canvas) {
     ConfigStore::Batch batch(store);
     for (int i = 0; i < Canvas::kControlCount; ++i) {
