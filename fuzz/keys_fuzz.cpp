@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 1; at + 2 < size && at / 3 < kMostKeys; at += 3) {
         const KeyEvent event = eventOf(data[at], data[at + 1]);
         if (data[at + 2] & 1) {
-            console.keyPress(event);
-            console.memoryTextBox().applyKeyPress(event);
+            if (console.pressKey(event))
+                console.memoryTextBox().applyKeyPress(event);
         } else {
-            console.keyRelease(event);
+            console.releaseKey(event);
         }
         // Time runs on as far as the keys' timers need, as a run of the lab scripts does.
         while (lab.runner().shell().consoles().keyTimersRunning())
