@@ -8,6 +8,8 @@
 #
 # Targets: store lab walk datagram console keys script (all by default).
 # A longer run keeps its grown corpus in build-fuzz/corpus/TARGET between runs.
+# FUZZ_SEED fixes libFuzzer's random seed (the test script's short run uses
+# one, so that it tries the same inputs each time); unset, every run differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -33,7 +35,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus" "$findings"
     cp -n fuzz/corpus/"$target"/* "$corpus"/
     echo "== $target: ${seconds} s"
-    if ! build-fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -timeout=10 \
+    if ! build-fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
         "$corpus" >"build-fuzz/$target.log" 2>&1; then
         failed+=("$target")

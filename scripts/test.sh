@@ -22,4 +22,4 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPATHWICK_SANITIZE=ON -DP
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
 
-scripts/fuzz.sh 15
+FUZZ_SEED=1 scripts/fuzz.sh 15
