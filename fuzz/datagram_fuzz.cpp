@@ -4,7 +4,6 @@
 // bytes. Whatever arrives, sim.txt stays within its limit.
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,11 +12,6 @@
 #include "fuzz_support.hpp"
 
 namespace {
-
-void require(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 constexpr std::array<const char*, 3> kSenders{"192.168.1.10:7079", "192.168.1.11:7079",
                                               "10.0.0.1:50000"};
@@ -41,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Datagram{std::string(reinterpret_cast<const char*>(data + at), taken), sender});
         at += taken;
     }
-    require(std::filesystem::file_size(homework, ec) <= kLargestHomework || ec);
+    fuzz::require(std::filesystem::file_size(homework, ec) <= kLargestHomework || ec);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,13 @@
 #include "platform/memory_file_system.hpp"
 
 namespace pw::fuzz {
+
+// A property every input must keep: when it breaks, the run stops here and
+// libFuzzer keeps the input.
+inline void require(bool holds) {
+    if (!holds)
+        std::abort();
+}
 
 std::string_view asText(const std::uint8_t* data, std::size_t size);
 

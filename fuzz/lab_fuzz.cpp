@@ -2,18 +2,12 @@
 // lab, the load into the store and onto the canvas, the cables drawn, and a
 // save whose file must load again.
 
-#include <cstdlib>
 #include <string>
 
 #include "fuzz_support.hpp"
 #include "store/lab_file.hpp"
 
 namespace {
-
-void require(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 constexpr const char* kInput = "/labs/input";
 constexpr const char* kSaved = "/labs/saved";
@@ -39,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lab.run(std::string("menu N4 ") + kSaved);
     std::string error;
     if (const auto saved = lab.files().readAll(kSaved, &error))
-        require(!notALabReason(*saved).has_value());
+        fuzz::require(!notALabReason(*saved).has_value());
     lab.clearOutput();
     return 0;
 }

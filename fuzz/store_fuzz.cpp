@@ -2,18 +2,12 @@
 // them and writing them back gives a text that reads back the same, and a
 // value a command could write survives a save and a load.
 
-#include <cstdlib>
 #include <string>
 
 #include "fuzz_support.hpp"
 #include "store/ini_document.hpp"
 
 namespace {
-
-void require(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 // A value a console line can form: no line break of any kind.
 bool typedValue(std::string_view value) {
@@ -28,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     IniDocument document = IniDocument::parse(input);
     const std::string written = document.serialize();
-    require(IniDocument::parse(written).serialize() == written);
+    fuzz::require(IniDocument::parse(written).serialize() == written);
 
     // One change as a command makes it: the key and value are the input's
     // first line split at its first blank, into a section the input may hold.
@@ -45,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string changed = document.serialize();
     const IniDocument reloaded = IniDocument::parse(changed);
     const std::string* stored = reloaded.find("ROA", key);
-    require(stored && *stored == value);
-    require(reloaded.serialize() == changed);
+    fuzz::require(stored && *stored == value);
+    fuzz::require(reloaded.serialize() == changed);
     return 0;
 }

@@ -4,7 +4,6 @@
 // holds, chosen by the input's last bytes. A walk must end, with or without
 // its reason, and give the same answer both ways.
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,6 @@
 namespace {
 
 using namespace pw;
-
-void require(bool holds) {
-    if (!holds)
-        std::abort();
-}
 
 // Sections that name a device the walk can start from: RO?, SW?, PC?.
 std::optional<PingSourceKind> kindOf(std::string_view section) {
@@ -83,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PingShared explained;
         std::string why;
         const bool reached = pcping(store, source, destination, plain);
-        require(pcping(store, source, destination, explained, &why) == reached);
-        require(plain.srcAddr == explained.srcAddr && plain.destVlan == explained.destVlan &&
-                plain.accessTrace == explained.accessTrace);
-        require(reached == why.empty());
+        fuzz::require(pcping(store, source, destination, explained, &why) == reached);
+        fuzz::require(plain.srcAddr == explained.srcAddr && plain.destVlan == explained.destVlan &&
+                      plain.accessTrace == explained.accessTrace);
+        fuzz::require(reached == why.empty());
     }
     return 0;
 }

@@ -64,6 +64,27 @@ void runnerKeys(Lab& lab, pw::ConsoleWindow& console, const std::vector<pw::KeyS
     lab.settle();
 }
 
+// The router console of ROA twice over: in a desktop window and in the runner's
+// in-memory box, the desktop one active as a click would make it.
+struct TwinRouters {
+    Lab desktop;
+    Lab runner;
+    pw::gui::ConsoleWindows windows{*desktop.shell, nullptr};
+    pw::ConsoleWindow& desktopConsole;
+    pw::ConsoleWindow& runnerConsole;
+    pw::gui::ConsoleTextEdit& edit;
+
+    TwinRouters()
+        : desktopConsole(desktop.shell->consoles().router()),
+          runnerConsole(runner.shell->consoles().router()),
+          edit(windows.window(pw::ConsoleKind::Router).textEdit()) {
+        desktop.shell->doubleClickDevice("ROA");
+        runner.shell->doubleClickDevice("ROA");
+        // The desktop window may not become active under the offscreen platform.
+        desktop.shell->consoles().activated(pw::ConsoleKind::Router);
+    }
+};
+
 Qt::Key qtKeyOf(char c) {
     if (c >= 'a' && c <= 'z')
         return static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
@@ -110,15 +131,8 @@ class ConsoleWindowTest : public QObject {
 };
 
 void ConsoleWindowTest::sameKeysGiveTheSameText() {
-    Lab desktop;
-    Lab runner;
-    pw::gui::ConsoleWindows windows(*desktop.shell, nullptr);
-    desktop.shell->doubleClickDevice("ROA");
-    runner.shell->doubleClickDevice("ROA");
-    auto& edit = windows.window(pw::ConsoleKind::Router).textEdit();
-    pw::ConsoleWindow& runnerConsole = runner.shell->consoles().router();
-    // The desktop window may not become active under the offscreen platform.
-    desktop.shell->consoles().activated(pw::ConsoleKind::Router);
+    TwinRouters twins;
+    auto& [desktop, runner, windows, desktopConsole, runnerConsole, edit] = twins;
 
     struct Step {
         const char* text;  // typed, or nullptr for the key below
@@ -166,15 +180,8 @@ void ConsoleWindowTest::sameKeysGiveTheSameText() {
 }
 
 void ConsoleWindowTest::aFullLineRefusesKeysAndPastedTextAsTheRunnerDoes() {
-    Lab desktop;
-    Lab runner;
-    pw::gui::ConsoleWindows windows(*desktop.shell, nullptr);
-    desktop.shell->doubleClickDevice("ROA");
-    runner.shell->doubleClickDevice("ROA");
-    auto& edit = windows.window(pw::ConsoleKind::Router).textEdit();
-    pw::ConsoleWindow& desktopConsole = desktop.shell->consoles().router();
-    pw::ConsoleWindow& runnerConsole = runner.shell->consoles().router();
-    desktop.shell->consoles().activated(pw::ConsoleKind::Router);
+    TwinRouters twins;
+    auto& [desktop, runner, windows, desktopConsole, runnerConsole, edit] = twins;
     const std::string filler(pw::kLongestConsoleLine - edit.typingLineSize() - 2, 'a');
     edit.write(filler);
     runnerConsole.textBox().write(filler);
