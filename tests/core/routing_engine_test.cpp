@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "routing/route_engine.hpp"
 #include "routing/route_table.hpp"
 #include "routing_lab_support.hpp"
 #include "test_support.hpp"
+#include "text/slice.hpp"
 
 namespace pw {
 namespace {
@@ -93,6 +95,23 @@ TEST(RoutingEngine, TwoRoutersOnASerialCableLearnEachOther) {
     // Routers that are not in the lab end the tick with an empty table too.
     EXPECT_TRUE(lab.store.has("ROF", "route"));
     EXPECT_EQ(lab.get("ROF", "route"), "");
+}
+
+// A lab file can hold an interface value with "|", which no command stores:
+// it is not learned, so it cannot split into entries that come back longer on
+// every pass (such a lab once made one tick take many seconds).
+TEST(RoutingEngine, AnInterfaceValueHoldingABarIsNotLearned) {
+    for (const char* slot : {"f0", "s0"}) {
+        SerialPair lab;
+        lab.address("ROB", slot, "10.1.4.1 255.255.255.0|10.9.9.9 255.0.0.0|");
+        recomputeRoutes(lab.store);
+        recomputeRoutes(lab.store);
+        const std::string learned = lab.get("ROA", "route");
+        EXPECT_EQ(learned.find("10.9.9.9"), std::string::npos) << slot << ": " << learned;
+        // Every entry is a network, its mask and a next hop.
+        for (const auto& entry : text::barEntries(learned))
+            EXPECT_EQ(std::count(entry.begin(), entry.end(), ' '), 2) << slot << ": " << entry;
+    }
 }
 
 TEST(RoutingEngine, WhatStopsLearning) {

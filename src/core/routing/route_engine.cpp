@@ -22,6 +22,14 @@ bool runsRouting(const ConfigStore& store, const std::string& router) {
     return store.read(router, "rip") == "yes" || store.read(router, "ospf") == "yes";
 }
 
+// Whether a stored interface value can stand in a routing table, whose
+// entries end at "|". No command stores such a value, but a lab file may hold
+// one; split into pieces it would come back as new entries on every pass,
+// and the tables would grow until one tick took minutes.
+bool fitsATable(std::string_view value) {
+    return value.find('|') == std::string_view::npos;
+}
+
 // The mask of a network statement: its second word.
 std::string secondWord(std::string_view s) {
     const std::string rest = text::after(s, " ");
@@ -87,7 +95,7 @@ class Propagation {
         // learned over this cable. An empty value counts as no address too,
         // rather than teaching routes with an empty next hop.
         const std::string nextHop = addressOf(store_.read(neighbour, keys::address(port)));
-        if (nextHop.empty())
+        if (nextHop.empty() || !fitsATable(nextHop))
             return;
         // The neighbour's table as it stands; it does not change during this
         // router's turn, whichever router the neighbour is.
@@ -102,7 +110,8 @@ class Propagation {
         for (const auto& slot : kInterfaceSlots) {
             const std::string v =
                 store_.read(neighbour, keys::address(neighbour + std::string(slot.name)));
-            if (!v.empty() && store_.read(neighbour, keys::shutdown(slot.port)) == "up")
+            if (!v.empty() && fitsATable(v) &&
+                store_.read(neighbour, keys::shutdown(slot.port)) == "up")
                 table.directadd(v, own, nextHop);
         }
     }
