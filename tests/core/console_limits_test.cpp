@@ -85,6 +85,23 @@ TEST(ConsoleLineLimit, KeysPastTheLongestLineAreRefusedWholeAndTheCaptionSaysSo)
     }
 }
 
+TEST(ConsoleLineLimit, OpeningAnotherDeviceTakesTheNoticeAway) {
+    const std::pair<const ConsoleCase*, const char*> devices[] = {
+        {&kConsoles[0], "ROB"}, {&kConsoles[1], "SWB"}, {&kConsoles[2], "PCB"}};
+    for (const auto& [c, other] : devices) {
+        SCOPED_TRACE(c->id);
+        OpenConsole open(*c);
+        open.fixture.gestures().add(c->device);
+        open.box().write(std::string(kLongestConsoleLine - open.box().typingLineSize(), 'a'));
+        open.type("b");
+        ASSERT_TRUE(open.noticeShown());
+
+        open.fixture.shell->doubleClickDevice(other);
+        EXPECT_FALSE(open.noticeShown()) << open.console().caption();
+        EXPECT_NE(open.console().caption().find(other), std::string::npos);
+    }
+}
+
 TEST(ConsoleLineLimit, PastedTextKeepsEveryLineWithinTheLimit) {
     const std::size_t full = kLongestConsoleLine;
     struct Case {

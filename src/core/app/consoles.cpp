@@ -26,12 +26,12 @@ void Consoles::open(std::string_view deviceId) {
     switch (*kind) {
         case DeviceKind::Router:
             g.currentRouter = id;
-            router_->textBox().setText(saved[id]);
+            router_->showTranscript(saved[id]);
             windows().show(ConsoleKind::Router);
             break;
         case DeviceKind::Switch:
             g.currentSwitch = id;
-            switch_->textBox().setText(saved[id]);
+            switch_->showTranscript(saved[id]);
             windows().show(ConsoleKind::Switch);
             break;
         case DeviceKind::Host:
@@ -41,7 +41,7 @@ void Consoles::open(std::string_view deviceId) {
             windows().show(ConsoleKind::Host);
             if (saved[id].empty())
                 saved[id] = hostLoginBanner(id);
-            host_->textBox().setText(saved[id]);
+            host_->showTranscript(saved[id]);
             break;
     }
 }

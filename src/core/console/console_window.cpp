@@ -52,6 +52,14 @@ void ConsoleWindow::replaceText(std::string_view text) {
     box_->setText(text);
 }
 
+void ConsoleWindow::showTranscript(std::string_view text) {
+    box_->setText(text);
+    if (lineFull_) {
+        lineFull_ = false;
+        setCaption(plainCaption_);
+    }
+}
+
 namespace {
 
 bool typesText(const KeyEvent& event) {
