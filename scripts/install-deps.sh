@@ -11,7 +11,7 @@ packages=(
     fonts-wqy-microhei fonts-arphic-ukai
     qt6-translations-l10n
     xvfb xauth xdotool x11-utils x11-apps
-    dpkg-dev file appstream
+    dpkg-dev file appstream desktop-file-utils
     clang libclang-rt-14-dev
 )
 
