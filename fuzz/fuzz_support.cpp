@@ -89,6 +89,7 @@ bool FuzzLab::run(const std::string& line) {
 void FuzzLab::clearOutput() {
     out_.str({});
     out_.clear();
+    runner_->dialogs().takeMessages();
 }
 
 }  // namespace pw::fuzz

@@ -49,7 +49,8 @@ class FuzzLab {
     bool run(const std::string& line);
     cli::LabRunner& runner() { return *runner_; }
     MemoryFileSystem& files() { return files_; }
-    // Forgets what the runner printed, so the output does not grow over a run.
+    // Forgets what the runner printed and the messages it recorded, so
+    // neither grows over a run.
     void clearOutput();
 
   private:

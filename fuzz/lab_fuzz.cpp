@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // canvas, which is what is under test, and starting a runner per input
     // would cost a hundred times the load.
     static fuzz::FuzzLab lab;
+    // What the input before said goes first: most inputs are no lab, and the
+    // messages saying so would otherwise pile up over the whole run.
+    lab.clearOutput();
     const std::string content(fuzz::asText(data, size));
     lab.files().remove(kSaved);
     lab.files().replaceAtomically(kInput, content);
@@ -34,6 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (const auto saved = lab.files().readAll(kSaved, &error))
         fuzz::require(!notALabReason(*saved).has_value());
-    lab.clearOutput();
     return 0;
 }
