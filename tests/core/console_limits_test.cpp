@@ -102,6 +102,16 @@ TEST(ConsoleLineLimit, OpeningAnotherDeviceTakesTheNoticeAway) {
     }
 }
 
+TEST(ConsoleLineLimit, TheBreakKeysNewScreenTakesTheNoticeAway) {
+    OpenConsole open(kConsoles[0]);
+    open.box().write(std::string(kLongestConsoleLine - open.box().typingLineSize(), 'a'));
+    open.type("b");
+    ASSERT_TRUE(open.noticeShown());
+    open.press("Ctrl+Break");
+    EXPECT_EQ(open.box().text(), "rommon>");
+    EXPECT_FALSE(open.noticeShown()) << open.console().caption();
+}
+
 TEST(ConsoleLineLimit, PastedTextKeepsEveryLineWithinTheLimit) {
     const std::size_t full = kLongestConsoleLine;
     struct Case {

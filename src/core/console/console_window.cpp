@@ -49,11 +49,12 @@ void ConsoleWindow::takeMarkedTranscript(std::map<std::string, std::string>& tra
 
 void ConsoleWindow::replaceText(std::string_view text) {
     session_.transcripts();  // takes this window's marked Transcript with the others
-    box_->setText(text);
+    showTranscript(text);
 }
 
 void ConsoleWindow::showTranscript(std::string_view text) {
     box_->setText(text);
+    // The line being typed is a new one now.
     if (lineFull_) {
         lineFull_ = false;
         setCaption(plainCaption_);

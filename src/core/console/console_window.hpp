@@ -70,8 +70,8 @@ class ConsoleWindow {
     void takeMarkedTranscript(std::map<std::string, std::string>& transcripts);
     // Replaces the whole text; a marked Transcript is taken first.
     void replaceText(std::string_view text);
-    // Shows the Transcript of the device the window opens: a new line is being
-    // typed, so a full-line notice of the device before goes from the caption.
+    // Shows the Transcript of the device the window opens. After either call
+    // a new line is being typed, so a full-line notice goes from the caption.
     void showTranscript(std::string_view text);
 
   protected:
