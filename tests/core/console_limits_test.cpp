@@ -45,6 +45,11 @@ struct OpenConsole {
     void type(const std::string& text) { strike(*strokesForText(text)); }
     void press(const std::string& key) { strike(*strokesForKeyName(key)); }
     bool noticeShown() { return console().caption().starts_with(kLineFullNotice); }
+    // Fills the line being typed, and a further key makes the caption say so.
+    void fillTheLine() {
+        box().write(std::string(kLongestConsoleLine - box().typingLineSize(), 'a'));
+        type("b");
+    }
 
     test::ShellFixture fixture;
     ConsoleKind kind;
@@ -92,8 +97,7 @@ TEST(ConsoleLineLimit, OpeningAnotherDeviceTakesTheNoticeAway) {
         SCOPED_TRACE(c->id);
         OpenConsole open(*c);
         open.fixture.gestures().add(c->device);
-        open.box().write(std::string(kLongestConsoleLine - open.box().typingLineSize(), 'a'));
-        open.type("b");
+        open.fillTheLine();
         ASSERT_TRUE(open.noticeShown());
 
         open.fixture.shell->doubleClickDevice(other);
@@ -104,8 +108,7 @@ TEST(ConsoleLineLimit, OpeningAnotherDeviceTakesTheNoticeAway) {
 
 TEST(ConsoleLineLimit, TheBreakKeysNewScreenTakesTheNoticeAway) {
     OpenConsole open(kConsoles[0]);
-    open.box().write(std::string(kLongestConsoleLine - open.box().typingLineSize(), 'a'));
-    open.type("b");
+    open.fillTheLine();
     ASSERT_TRUE(open.noticeShown());
     open.press("Ctrl+Break");
     EXPECT_EQ(open.box().text(), "rommon>");
