@@ -34,8 +34,16 @@ done
 for f in /usr/share/pathwick/labs/router1a /usr/share/pathwick/lab-script.md \
     /usr/share/applications/org.pathwick.Pathwick.desktop \
     /usr/share/icons/hicolor/scalable/apps/org.pathwick.Pathwick.svg \
-    /usr/share/metainfo/org.pathwick.Pathwick.metainfo.xml; do
+    /usr/share/metainfo/org.pathwick.Pathwick.metainfo.xml \
+    /usr/libexec/pathwick/pathwick-share-copy; do
     [ -f "$f" ] || { echo "check-package: the package lacks $f"; exit 1; }
+done
+# Only the hand-in's copy program loads the share library.
+for program in pathwick pathwick-lab; do
+    if ldd "/usr/bin/$program" | grep -q libsmbclient; then
+        echo "check-package: $program loads libsmbclient at start"
+        exit 1
+    fi
 done
 echo "menu N8
 dblclick ROA

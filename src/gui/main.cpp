@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         return refuse(folderError);
 
     std::string lockError;
-    const auto lock = pw::InstanceLock::acquire(*folder, &lockError);
+    auto lock = pw::InstanceLock::acquire(*folder, &lockError);
     if (!lock) {
         // Another copy runs in this folder: end at once, showing nothing.
         if (lockError.empty())
@@ -111,14 +111,22 @@ int main(int argc, char** argv) {
     dialogs.setParentWidget(&window);
     // The program ends with the main window, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&window, &pw::gui::MainWindow::closed, &app, &QCoreApplication::quit);
+    // The lab is saved once the window has closed: the folder is free for the
+    // next start at once, whatever is still ending.
+    QObject::connect(&window, &pw::gui::MainWindow::closed, &app, [&lock] {
+        lock.reset();
+        QCoreApplication::quit();
+    });
     window.show();
 
-    // Submissions reach the share over SMB, off the GUI thread.
-    shell.classroom().setShare(std::make_unique<pw::gui::BackgroundShare>(
-        [](const std::string& server, const std::string& fileName, const std::string& content) {
-            return pw::copyToSmbShare(server, fileName, content);
-        }));
+    // Submissions reach the share through the copy program, off the GUI thread.
+    auto share = std::make_unique<pw::gui::BackgroundShare>(
+        [](const std::string& server, const std::string& fileName, const std::string& content,
+           const std::atomic<bool>& cancelled) {
+            return pw::copyToShare(server, fileName, content, &cancelled);
+        });
+    share->setProgressParent(&window);
+    shell.classroom().setShare(std::move(share));
     pw::gui::QtDatagramPort homeworkPort;
     shell.classroom().listen(homeworkPort);
     return QApplication::exec();

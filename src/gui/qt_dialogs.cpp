@@ -45,6 +45,10 @@ void QtDialogs::message(const std::string& text) {
     QMessageBox::information(parent_, boxTitle(), qs(text), QMessageBox::Ok);
 }
 
+void QtDialogs::warning(const std::string& text) {
+    QMessageBox::warning(parent_, boxTitle(), qs(text), QMessageBox::Ok);
+}
+
 bool QtDialogs::confirm(const std::string& text) {
     return QMessageBox::warning(parent_, boxTitle(), qs(text),
                                 QMessageBox::Ok | QMessageBox::Cancel,

@@ -24,6 +24,7 @@ class QtDialogs : public Dialogs {
     void setExerciseLabFolder(const QString& folder) { exerciseLabFolder_ = folder; }
 
     void message(const std::string& text) override;
+    void warning(const std::string& text) override;
     bool confirm(const std::string& text) override;
     std::optional<std::string> openFileName() override;
     std::optional<std::string> saveFileName() override;

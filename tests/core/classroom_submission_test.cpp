@@ -84,6 +84,7 @@ TEST(Submission, NothingIsCopiedWithoutAServerOrWithARefusedName) {
         {"Cancel with no lab name", "srv", std::nullopt, "姓名是空的"},
         {"a path in the name", "srv", "../Li", "姓名里不能有"},
         {"a control character", "srv", "Li\x01", "控制字符"},
+        {"a character shares refuse", "srv", "Li?", "? : * < > | \""},
     };
     for (const auto& c : cases) {
         SubmissionFixture f;
@@ -92,9 +93,10 @@ TEST(Submission, NothingIsCopiedWithoutAServerOrWithARefusedName) {
         f.dialogs.inputAnswer = c.answer;
         f.shell->choose(MenuItem::N15);
         EXPECT_TRUE(f.puts.empty()) << c.what;
-        ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.what;
-        EXPECT_NE(f.dialogs.messages[0].find(c.message), std::string::npos)
-            << c.what << ": " << f.dialogs.messages[0];
+        // Every refusal is a warning, never a plain notice.
+        ASSERT_EQ(f.dialogs.warnings.size(), 1u) << c.what;
+        EXPECT_NE(f.dialogs.warnings[0].find(c.message), std::string::npos)
+            << c.what << ": " << f.dialogs.warnings[0];
     }
 }
 
@@ -103,8 +105,8 @@ TEST(Submission, AFailedCopyNamesTheShareFileAndTheReason) {
     f.announce("srv:4450");
     f.dialogs.inputAnswer = "Li";
     f.shell->choose(MenuItem::N15);
-    ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    const std::string& message = f.dialogs.messages[0];
+    ASSERT_EQ(f.dialogs.warnings.size(), 1u);
+    const std::string& message = f.dialogs.warnings[0];
     EXPECT_NE(message.find("\\\\srv:4450\\qov$\\Li7.txt"), std::string::npos) << message;
     EXPECT_NE(message.find("服务器没有回应"), std::string::npos) << message;
     EXPECT_EQ(message.find("作业文件已提交到服务器!"), std::string::npos);

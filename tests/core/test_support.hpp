@@ -36,6 +36,10 @@ void writeFile(const std::string& path, const std::string& content);
 class RecordingDialogs : public Dialogs {
   public:
     void message(const std::string& text) override { messages.push_back(text); }
+    void warning(const std::string& text) override {
+        messages.push_back(text);
+        warnings.push_back(text);
+    }
     bool confirm(const std::string& text) override {
         messages.push_back(text);
         return confirmAnswer;
@@ -47,7 +51,8 @@ class RecordingDialogs : public Dialogs {
         return inputAnswer;
     }
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // warnings included
+    std::vector<std::string> warnings;
     bool confirmAnswer = true;
     std::optional<std::string> fileAnswer;
     std::optional<std::string> inputAnswer;

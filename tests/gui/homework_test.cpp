@@ -103,12 +103,12 @@ class HomeworkTest : public QObject {
     void aSlowCopyRunsOffTheGuiThreadUnderABusyCursor() {
         std::atomic<bool> release{false};
         std::thread::id copyThread;
-        pw::gui::BackgroundShare share(
-            [&](const std::string&, const std::string&, const std::string& content) {
-                copyThread = std::this_thread::get_id();
-                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return content == "lab" ? pw::IoResult::success() : pw::IoResult::failure("?");
-            });
+        pw::gui::BackgroundShare share([&](const std::string&, const std::string&,
+                                           const std::string& content, const std::atomic<bool>&) {
+            copyThread = std::this_thread::get_id();
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return content == "lab" ? pw::IoResult::success() : pw::IoResult::failure("?");
+        });
         std::optional<pw::IoResult> outcome;
         std::thread::id doneThread;
         share.put("srv", "Li7.txt", "lab", [&](pw::IoResult r) {

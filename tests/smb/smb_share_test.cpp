@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <sstream>
 #include <thread>
 
+#include "smb_copy.hpp"
 #include "smb_share.hpp"
 
 namespace pw {
@@ -222,10 +225,97 @@ TEST(SmbShare, AServerThatNeverAnswersIsGivenUp) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     ::close(silent);
     EXPECT_FALSE(copied.ok);
-    EXPECT_EQ(copied.error, "服务器没有回应");
+    EXPECT_TRUE(copied.error.starts_with("服务器没有回应；")) << copied.error;
     std::printf("given up after %lld ms\n",
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+}
+
+// A loopback server that accepts connections and never answers them.
+struct SilentServer {
+    int fd = loopbackSocket(0, true);
+    ~SilentServer() { ::close(fd); }
+    std::string name() const {
+        sockaddr_in at{};
+        socklen_t length = sizeof at;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &length);
+        return "127.0.0.1:" + std::to_string(ntohs(at.sin_port));
+    }
+};
+
+long long millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+// Quitting during a hand-in cancels it; a copy that hangs meets one deadline for
+// all its requests. Either way the copy program is gone at once.
+TEST(ShareCopyProgram, AHangingCopyEndsAtItsDeadlineOrWhenCancelled) {
+    struct Case {
+        const char* what;
+        int deadlineMs;
+        int cancelAfterMs;  // < 0: never
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {"deadline", 600, -1, "服务器没有回应；"},
+        {"cancel", 60000, 300, "提交已取消"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SilentServer server;
+        ASSERT_GE(server.fd, 0);
+        std::atomic<bool> cancelled{false};
+        std::thread canceller;
+        if (c.cancelAfterMs >= 0)
+            canceller = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.cancelAfterMs));
+                cancelled = true;
+            });
+        const auto start = std::chrono::steady_clock::now();
+        const IoResult copied =
+            copyThroughProgram(PATHWICK_SHARE_COPY, server.name(), "Li7.txt", "lab",
+                               std::chrono::milliseconds(c.deadlineMs), &cancelled);
+        const long long elapsed = millisecondsSince(start);
+        if (canceller.joinable())
+            canceller.join();
+        EXPECT_FALSE(copied.ok);
+        EXPECT_TRUE(copied.error.starts_with(c.errorStart)) << copied.error;
+        // Ended well within the 2 s a student waits for a closing window.
+        EXPECT_LT(elapsed, std::max(c.deadlineMs, c.cancelAfterMs) + 1500);
+        // No copy program is left: this process has no child of any kind.
+        EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    }
+}
+
+TEST(ShareCopyProgram, FailuresSayWhatWentWrongInChinese) {
+    struct Case {
+        const char* server;
+        const char* fileName;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no-such-server.invalid", "Li7.txt", "找不到服务器 no-such-server.invalid"},
+        {"127.0.0.1:1", "Li?7.txt", "?"},
+        {"127.0.0.1:1", "Li|7.txt", "|"},
+        {"bad server", "Li7.txt", "不是主机名"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server + std::string(" ") + c.fileName);
+        const IoResult copied = copyThroughProgram(PATHWICK_SHARE_COPY, c.server, c.fileName, "lab",
+                                                   std::chrono::milliseconds(10000));
+        EXPECT_FALSE(copied.ok);
+        EXPECT_NE(copied.error.find(c.says), std::string::npos) << copied.error;
+        EXPECT_EQ(copied.error.find("Invalid argument"), std::string::npos) << copied.error;
+    }
+}
+
+TEST(ShareCopyProgram, AMissingProgramIsAFailureNotACrash) {
+    const IoResult copied =
+        copyThroughProgram("/nonexistent/pathwick-share-copy", "127.0.0.1:1", "Li7.txt", "lab");
+    EXPECT_FALSE(copied.ok);
+    EXPECT_FALSE(copied.error.empty());
 }
 
 TEST(SmbShare, FileNamesArePercentEncodedInTheUrl) {

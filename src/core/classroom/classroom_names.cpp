@@ -26,6 +26,18 @@ bool isHostName(std::string_view host) {
     return labelLength > 0;
 }
 
+constexpr std::string_view kCharactersSharesRefuse = "?:*<>|\"";
+
+std::string spacedOut(std::string_view characters) {
+    std::string out;
+    for (const char c : characters) {
+        if (!out.empty())
+            out += ' ';
+        out += c;
+    }
+    return out;
+}
+
 bool isPort(std::string_view port) {
     if (port.empty() || port.size() > 5)
         return false;
@@ -59,6 +71,9 @@ std::optional<std::string> studentNameFault(std::string_view name) {
         if (byte < 0x20 || byte == 0x7f)
             return "姓名里不能有控制字符";
     }
+    // A share's file names cannot hold these: the server would refuse the copy.
+    if (name.find_first_of(kCharactersSharesRefuse) != std::string_view::npos)
+        return "姓名里不能有这些字符：" + spacedOut(kCharactersSharesRefuse);
     return std::nullopt;
 }
 

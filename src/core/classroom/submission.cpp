@@ -26,7 +26,7 @@ void Classroom::submit() {
     }
     const std::string lastPart = addressLastPart(address_());
     if (receiver_.serverName().empty()) {
-        services_.dialogs.message(std::string(kNoServer));
+        services_.dialogs.warning(std::string(kNoServer));
         return;
     }
     if (services_.saveLayout)
@@ -38,7 +38,7 @@ void Classroom::submit() {
         services_.labName = *answer;
     const std::string name = services_.labName;
     if (const auto fault = studentNameFault(name)) {
-        services_.dialogs.message("作业没有提交：" + *fault + "。请输入自己的姓名。");
+        services_.dialogs.warning("作业没有提交：" + *fault + "。请输入自己的姓名。");
         return;
     }
     copyToShare(name + lastPart + ".txt");
@@ -48,7 +48,7 @@ void Classroom::copyToShare(const std::string& fileName) {
     const std::string server = receiver_.serverName();
     const std::string path = sharePath(server, fileName);
     auto failed = [this, path](const std::string& reason) {
-        services_.dialogs.message("作业没有提交到服务器，" + path + " 无法写入：" + reason +
+        services_.dialogs.warning("作业没有提交到服务器，" + path + " 无法写入：" + reason +
                                   "。本机的实验没有改变。");
     };
     // The bytes are read now: the lab may change while the copy runs.

@@ -12,6 +12,8 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // A plain message box with an OK button.
     virtual void message(const std::string& text) = 0;
+    // A message box that says something failed, with the warning icon.
+    virtual void warning(const std::string& text) { message(text); }
     // A warning with OK and Cancel; true when the user chose OK.
     virtual bool confirm(const std::string& text) = 0;
     // Open-file and save-file dialogs without a filter; nullopt when cancelled.
