@@ -1,6 +1,7 @@
 #include "qt_datagram_port.hpp"
 
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include "classroom/homework_protocol.hpp"
@@ -8,7 +9,9 @@
 namespace pw::gui {
 
 QtDatagramPort::QtDatagramPort(QHostAddress address, quint16 portOverride, QObject* parent)
-    : QObject(parent), address_(std::move(address)), portOverride_(portOverride) {}
+    : QObject(parent), address_(std::move(address)), portOverride_(portOverride) {
+    clock_.start();
+}
 
 IoResult QtDatagramPort::listen(std::uint16_t port, std::function<void(Datagram)> onDatagram) {
     socket_ = new QUdpSocket(this);
@@ -30,15 +33,28 @@ quint16 QtDatagramPort::boundPort() const {
 }
 
 void QtDatagramPort::readPending() {
-    while (socket_ && socket_->hasPendingDatagrams()) {
+    drainScheduled_ = false;
+    // A bounded number per turn of the event loop: under a flood the window
+    // still gets its input and paint events between two batches.
+    for (int read = 0; read < kDatagramsPerTurn; ++read) {
+        if (!socket_ || !socket_->hasPendingDatagrams())
+            return;
         const QNetworkDatagram d = socket_->receiveDatagram(kLargestDatagram);
         if (!d.isValid())
-            break;
+            return;
         const QByteArray bytes = d.data();
-        const std::string sender =
-            d.senderAddress().toString().toStdString() + ":" + std::to_string(d.senderPort());
+        // The machine, not its port: a transfer belongs to a machine.
+        QHostAddress from = d.senderAddress();
+        bool isV4 = false;
+        const quint32 v4 = from.toIPv4Address(&isV4);
+        if (isV4)
+            from = QHostAddress(v4);  // ::ffff:a.b.c.d reads as a.b.c.d
         onDatagram_(Datagram{std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                             sender});
+                             from.toString().toStdString(), clock_.elapsed()});
+    }
+    if (socket_ && socket_->hasPendingDatagrams() && !drainScheduled_) {
+        drainScheduled_ = true;
+        QTimer::singleShot(0, this, &QtDatagramPort::readPending);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // UDP port 7079 as a Qt socket: datagrams arrive as events on the GUI thread.
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 
@@ -27,7 +28,12 @@ class QtDatagramPort : public QObject, public DatagramPort {
 
     QHostAddress address_;
     quint16 portOverride_;
+    // Datagrams handled before the event loop gets a turn again.
+    static constexpr int kDatagramsPerTurn = 32;
+
     QUdpSocket* socket_ = nullptr;
+    QElapsedTimer clock_;  // the arrival times, for a transfer's silence
+    bool drainScheduled_ = false;
     std::function<void(Datagram)> onDatagram_;
 };
 

@@ -7,13 +7,14 @@
 
 #include "classroom/homework_protocol.hpp"
 #include "classroom/homework_receiver.hpp"
+#include "classroom/classroom.hpp"
 #include "rule_table_check.hpp"
 #include "test_support.hpp"
 
 namespace pw {
 namespace {
 
-constexpr std::string_view kTeacher = "10.0.0.1:5000";
+constexpr std::string_view kTeacher = "10.0.0.1";
 
 struct ReceiverFixture {
     test::TempFolder folder;
@@ -46,13 +47,89 @@ TEST(HomeworkReceiver, TheRowsSeeTheTransfersPhaseAndSender) {
     EXPECT_EQ(rule("sendfend"), "end");
     f.send("sendfile");
     EXPECT_EQ(rule("12"), "header");
-    EXPECT_EQ(rule("12", "10.0.0.9:7000"), "ignored");
+    EXPECT_EQ(rule("12", "10.0.0.9"), "ignored");
     f.send("12");
     EXPECT_EQ(rule("sendfile "), "data");
     EXPECT_EQ(rule("srv<qov-server>"), "data");
-    EXPECT_EQ(rule("srv<qov-server>", "10.0.0.9:7000"), "announcement");
-    EXPECT_EQ(rule("sendfend", "10.0.0.9:7000"), "ignored");
-    EXPECT_EQ(rule("sendfile", "10.0.0.9:7000"), "start");
+    EXPECT_EQ(rule("srv<qov-server>", "10.0.0.9"), "announcement");
+    EXPECT_EQ(rule("sendfend", "10.0.0.9"), "ignored");
+    EXPECT_EQ(rule("sendfile", "10.0.0.9"), "foreign start");
+    EXPECT_EQ(rule("sendfile"), "restart");
+    EXPECT_EQ(f.receiver.ruleFor(Datagram{"sendfile", "10.0.0.9", kTransferSilenceMs}), "takeover");
+}
+
+// A transfer belongs to the machine that started it until it ends or that
+// machine has been silent for 5 s.
+TEST(HomeworkReceiver, AnotherMachineTakesOverOnlyASilentTransfer) {
+    constexpr std::string_view kOther = "10.0.0.9";
+    struct Step {
+        std::string bytes;
+        std::string_view sender;
+        std::int64_t atMs;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::string file;
+        std::size_t captions;
+    } cases[] = {
+        {"a foreign sendfile mid-transfer is ignored",
+         {{"sendfile", kTeacher, 0},
+          {"12", kTeacher, 10},
+          {"ab", kTeacher, 20},
+          {"sendfile", kOther, 30},
+          {"10", kOther, 40},
+          {"X", kOther, 50},
+          {"cd", kTeacher, 60},
+          {"e", kTeacher, 70}},
+         "abcde",
+         1},
+        {"the teacher's own sendfile starts afresh",
+         {{"sendfile", kTeacher, 0},
+          {"12", kTeacher, 0},
+          {"ab", kTeacher, 0},
+          {"sendfile", kTeacher, 100},
+          {"10", kTeacher, 100},
+          {"new", kTeacher, 100}},
+         "new",
+         1},
+        {"a foreign sendfile just short of 5 s of silence is ignored",
+         {{"sendfile", kTeacher, 0},
+          {"12", kTeacher, 1000},
+          {"ab", kTeacher, 2000},
+          {"sendfile", kOther, 2000 + kTransferSilenceMs - 1},
+          {"10", kOther, 7000},
+          {"X", kOther, 7000}},
+         "ab",
+         0},
+        {"after 5 s of silence another machine may start",
+         {{"sendfile", kTeacher, 0},
+          {"12", kTeacher, 1000},
+          {"ab", kTeacher, 2000},
+          {"sendfile", kOther, 2000 + kTransferSilenceMs},
+          {"10", kOther, 7100},
+          {"new", kOther, 7200},
+          {"cd", kTeacher, 7300}},
+         "new",
+         1},
+        {"the foreign datagrams do not keep the transfer alive",
+         {{"sendfile", kTeacher, 0},
+          {"10", kTeacher, 0},
+          {"xx", kOther, 3000},
+          {"sendfile", kOther, 4000},
+          {"sendfile", kOther, kTransferSilenceMs},
+          {"10", kOther, kTransferSilenceMs},
+          {"late", kOther, kTransferSilenceMs}},
+         "late",
+         1},
+    };
+    for (const auto& c : cases) {
+        ReceiverFixture f;
+        for (const Step& step : c.steps)
+            f.receiver.receive(Datagram{step.bytes, std::string(step.sender), step.atMs});
+        EXPECT_EQ(f.homework(), c.file) << c.what;
+        EXPECT_EQ(f.captions.size(), c.captions) << c.what;
+    }
 }
 
 TEST(HomeworkReceiver, Transfers) {
@@ -156,9 +233,9 @@ TEST(HomeworkReceiver, OnlyTheTransfersSenderFeedsIt) {
     ReceiverFixture f;
     f.sendAll({"sendfile", "12", "ab"});
     // Another sender's datagrams are handled as if no transfer were open.
-    f.send("xx", "10.0.0.9:7000");
-    f.send("sendfend", "10.0.0.9:7000");
-    f.send("intruder<qov-server>", "10.0.0.9:7000");
+    f.send("xx", "10.0.0.9");
+    f.send("sendfend", "10.0.0.9");
+    f.send("intruder<qov-server>", "10.0.0.9");
     f.sendAll({"cd", "ef"});
     EXPECT_EQ(f.homework(), "abcdef");
     EXPECT_EQ(f.captions.size(), 1u);
@@ -230,6 +307,26 @@ TEST(HomeworkReceiver, TheToolsTransferArrivesWhole) {
         EXPECT_EQ(f.homework(), content);
         EXPECT_EQ(f.captions.size(), 1u);
     }
+}
+
+// A message box opened inside the socket's handler would stop reception while
+// it is open: the classroom queues what the receiver says and shows it after.
+TEST(Classroom, TransferMessagesWaitUntilTheDatagramHandlerHasReturned) {
+    test::ShellFixture f;
+    std::filesystem::create_directory(f.folder.file("sim.txt"));
+    Classroom& classroom = f.shell->classroom();
+    classroom.receive(Datagram{"sendfile", "10.0.0.1", 0});
+    classroom.receive(Datagram{"10", "10.0.0.1", 0});
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    // The event loop's next turn shows it.
+    f.clock.advanceBy(1);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.dialogs.messages[0].find("无法写入"), std::string::npos);
+    // Reception went on meanwhile: a second failed transfer is its own message.
+    classroom.receive(Datagram{"sendfile", "10.0.0.1", 5});
+    classroom.receive(Datagram{"10", "10.0.0.1", 5});
+    classroom.showQueuedMessages();
+    EXPECT_EQ(f.dialogs.messages.size(), 2u);
 }
 
 }  // namespace

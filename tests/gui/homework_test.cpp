@@ -3,9 +3,11 @@
 // window; a port already bound is reported once; a slow copy runs off the GUI
 // thread under a busy cursor.
 
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTimer>
 #include <QUdpSocket>
 #include <atomic>
 #include <thread>
@@ -98,6 +100,53 @@ class HomeworkTest : public QObject {
         pw::gui::test::answerNextBox(QMessageBox::Ok, &text);
         lab_->shell.choose(pw::MenuItem::N14);
         QCOMPARE(text, QString::fromUtf8("文件不存在!"));
+    }
+
+    // Qt lays a paragraph out whole: one long line must not cost its square.
+    void aHomeworkOfOneLongLineOpensAndTheWindowAnswers() {
+        QString line;
+        const QString words = QString::fromUtf8("配置路由器 ip address 10.1.1.1 ");
+        while (line.size() < 2 * 1024 * 1024) line += words;
+        QFile out(lab_->file("sim.txt"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(line.toUtf8());
+        out.close();
+
+        QElapsedTimer clock;
+        clock.start();
+        lab_->shell.choose(pw::MenuItem::N14);
+        auto& homework = lab_->window->homeworkWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&homework));
+        homework.resize(600, 500);
+        bool answered = false;
+        QTimer::singleShot(0, &homework, [&] { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        // Only where the display blocks end differs from the file.
+        QCOMPARE(homework.textBox().toPlainText().remove(QLatin1Char('\n')), line);
+    }
+
+    // A flood of datagrams must not keep the window out of its event loop.
+    void theWindowAnswersDuringADatagramFlood() {
+        const quint16 port = freeLoopbackPort();
+        QVERIFY(port != 0);
+        pw::gui::QtDatagramPort socket(QHostAddress::LocalHost, port);
+        QVERIFY(lab_->shell.classroom().listen(socket));
+        std::atomic<bool> stop{false};
+        std::thread flood([&] {
+            QUdpSocket sender;
+            const QByteArray piece(512, 'x');
+            while (!stop) sender.writeDatagram(piece, QHostAddress::LocalHost, port);
+        });
+        int ticks = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+        beat.start(20);
+        QTest::qWait(2000);
+        stop = true;
+        flood.join();
+        // About 100 beats in 2 s; a loop held by the socket gets almost none.
+        QVERIFY2(ticks >= 30, qPrintable(QString::number(ticks) + " beats"));
     }
 
     void aSlowCopyRunsOffTheGuiThreadUnderABusyCursor() {

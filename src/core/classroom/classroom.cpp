@@ -1,6 +1,7 @@
 #include "classroom/classroom.hpp"
 
 #include "classroom/homework_protocol.hpp"
+#include "classroom/homework_text.hpp"
 #include "classroom/machine_address.hpp"
 
 namespace pw {
@@ -17,8 +18,12 @@ Classroom::Classroom(ClassroomServices services)
       receiver_(
           services_.programFolder + std::string(kHomeworkFileName),
           HomeworkReceiver::Outputs{services_.setCaption,
-                                    [this](std::string text) { services_.dialogs.message(text); }}),
+                                    [this](std::string text) { queueMessage(std::move(text)); }}),
       address_(machineAddress) {
+    messageTimer_ = services_.timers.create("classroom.messages", 0, [this] {
+        messageTimer_->stop();
+        showQueuedMessages();
+    });
     window_.name = "homework";
     window_.caption = std::string(kHomeworkCaption);
 }
@@ -44,6 +49,26 @@ void Classroom::receive(const Datagram& datagram) {
     receiver_.receive(datagram);
 }
 
+void Classroom::queueMessage(std::string text) {
+    queuedMessages_.push_back(std::move(text));
+    messageTimer_->start();
+}
+
+void Classroom::showQueuedMessages() {
+    messageTimer_->stop();
+    // A box is modal: datagrams go on arriving while it is open, and what they
+    // queue is shown after it, not in a box opened over it.
+    if (showingMessages_)
+        return;
+    showingMessages_ = true;
+    while (!queuedMessages_.empty()) {
+        const std::string text = queuedMessages_.front();
+        queuedMessages_.erase(queuedMessages_.begin());
+        services_.dialogs.message(text);
+    }
+    showingMessages_ = false;
+}
+
 void Classroom::showHomework() {
     const std::string path = homeworkPath();
     if (!services_.files.exists(path)) {
@@ -57,7 +82,9 @@ void Classroom::showHomework() {
         return;
     }
     // The window shows the file as it is now; edits made in it are not saved.
-    window_.text = *text;
+    // The file keeps the bytes as they came; the window reads them as UTF-8,
+    // or as GB18030 (what most teachers' Chinese text files are) when not.
+    window_.text = homeworkText(*text);
     window_.shown = true;
     if (services_.windowChanged)
         services_.windowChanged(window_);

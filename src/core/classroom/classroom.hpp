@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "classroom/datagram_port.hpp"
 #include "classroom/homework_receiver.hpp"
@@ -13,12 +14,14 @@
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/text_window.hpp"
+#include "platform/timers.hpp"
 
 namespace pw {
 
 struct ClassroomServices {
     FileSystem& files;
     Dialogs& dialogs;
+    TimerFactory& timers;
     std::string programFolder;  // with its trailing separator
     std::string storePath;      // sim.ini, the file a submission copies
     std::string& labName;       // LabName: the name dialog's default, and its answer
@@ -36,7 +39,13 @@ class Classroom {
     // the program goes on without homework.
     bool listen(DatagramPort& port);
     // Every datagram of port 7079 comes here, on the desktop and in the runner.
+    // A message about a transfer is not shown here but queued: a message box
+    // opened inside the socket's handler would stop reception while it is open.
     void receive(const Datagram& datagram);
+    // Shows the queued messages, one box after the other; the desktop does it
+    // from a zero-delay timer once the handler has returned, the runner after
+    // each datagram.
+    void showQueuedMessages();
 
     void showHomework();
     void closeHomework();
@@ -53,6 +62,7 @@ class Classroom {
     const HomeworkReceiver& receiver() const { return receiver_; }
 
   private:
+    void queueMessage(std::string text);
     void copyToShare(const std::string& fileName);
     std::string homeworkPath() const;
 
@@ -60,6 +70,9 @@ class Classroom {
     HomeworkReceiver receiver_;
     TextWindow window_;
     std::function<std::string()> address_;
+    std::vector<std::string> queuedMessages_;
+    std::unique_ptr<Timer> messageTimer_;
+    bool showingMessages_ = false;
     bool submitting_ = false;
     // Last: a copy still running is given up before the rest goes.
     std::unique_ptr<HomeworkShare> share_;

@@ -15,6 +15,15 @@ using Receipt = HomeworkReceiver::Receipt;
 bool isStart(const Receipt& r) {
     return r.text == kStartWord;
 }
+bool isStartWhileIdle(const Receipt& r) {
+    return isStart(r) && r.phase == Phase::Idle;
+}
+bool isOwnRestart(const Receipt& r) {
+    return isStart(r) && r.fromTransferSender;
+}
+bool isStartAfterSilence(const Receipt& r) {
+    return isStart(r) && r.transferSilent;
+}
 bool isEnd(const Receipt& r) {
     return r.text == kEndWord && (r.phase == Phase::Idle || r.fromTransferSender);
 }
@@ -36,19 +45,25 @@ bool always(const Receipt&) {
 const std::vector<HomeworkReceiver::Rule>& HomeworkReceiver::rules() {
     using R = HomeworkReceiver;
     static const std::vector<Rule> table = {
-        // A start word always opens a new transfer; a file still open keeps what it holds.
-        {"start", {Phase::FileOpen, true, "sendfile"}, isStart, &R::start},
+        {"start", {Phase::Idle, false, false, "sendfile"}, isStartWhileIdle, &R::start},
+        // The transfer's own machine starts it afresh; a file still open keeps what it holds.
+        {"restart", {Phase::FileOpen, true, false, "sendfile"}, isOwnRestart, &R::start},
+        // A transfer silent for 5 s no longer holds the port, so a lost "sendfend"
+        // or a stray sender cannot block the class.
+        {"takeover", {Phase::FileOpen, false, true, "sendfile"}, isStartAfterSilence, &R::start},
+        // Another machine cannot take over a transfer that goes on.
+        {"foreign start", {Phase::FileOpen, false, false, "sendfile"}, isStart, &R::ignore},
         // Only the transfer's sender ends it; while idle it changes nothing.
-        {"end", {Phase::FileOpen, true, "sendfend"}, isEnd, &R::end},
-        {"header", {Phase::HeaderExpected, true, "12"}, isHeader, &R::openFile},
+        {"end", {Phase::FileOpen, true, false, "sendfend"}, isEnd, &R::end},
+        {"header", {Phase::HeaderExpected, true, false, "12"}, isHeader, &R::openFile},
         // Data are written whole, zero bytes included; the marker in data is data.
-        {"data", {Phase::FileOpen, true, "ab<qov-server>"}, isData, &R::writeData},
+        {"data", {Phase::FileOpen, true, false, "ab<qov-server>"}, isData, &R::writeData},
         // Another sender's datagrams are seen as if no transfer were open.
         {"announcement",
-         {Phase::FileOpen, false, "classroom-1<qov-server>"},
+         {Phase::FileOpen, false, false, "classroom-1<qov-server>"},
          isAnnouncement,
          &R::learnServer},
-        {"ignored", {Phase::FileOpen, false, "ab"}, always, &R::ignore},
+        {"ignored", {Phase::FileOpen, false, false, "ab"}, always, &R::ignore},
     };
     return table;
 }
@@ -58,11 +73,12 @@ HomeworkReceiver::HomeworkReceiver(std::string homeworkPath, Outputs outputs)
 
 HomeworkReceiver::Incoming HomeworkReceiver::incoming(const Datagram& datagram) {
     const std::string_view bytes = std::string_view(datagram.bytes).substr(0, kLargestDatagram);
-    return Incoming{bytes, datagramText(bytes), datagram.sender};
+    return Incoming{bytes, datagramText(bytes), datagram.sender, datagram.arrivedMs};
 }
 
 HomeworkReceiver::Receipt HomeworkReceiver::receipt(const Incoming& in) const {
-    return Receipt{phase(), receiving_ && in.sender == sender_, in.text};
+    const bool silent = receiving_ && in.arrivedMs - lastHeardMs_ >= kTransferSilenceMs;
+    return Receipt{phase(), receiving_ && in.sender == sender_, silent, in.text};
 }
 
 std::string_view HomeworkReceiver::ruleFor(const Datagram& datagram) const {
@@ -72,7 +88,11 @@ std::string_view HomeworkReceiver::ruleFor(const Datagram& datagram) const {
 
 void HomeworkReceiver::receive(const Datagram& datagram) {
     const Incoming in = incoming(datagram);
-    (this->*rules()[firstMatch(rules(), receipt(in))].effect)(in);
+    const Receipt seen = receipt(in);
+    // Whatever the transfer's own machine sends shows it is still there.
+    if (seen.fromTransferSender)
+        lastHeardMs_ = in.arrivedMs;
+    (this->*rules()[firstMatch(rules(), seen)].effect)(in);
 }
 
 HomeworkReceiver::Phase HomeworkReceiver::phase() const {
@@ -87,6 +107,7 @@ void HomeworkReceiver::start(const Incoming& in) {
     receiving_ = true;
     headerExpected_ = true;
     sender_ = std::string(in.sender);
+    lastHeardMs_ = in.arrivedMs;
 }
 
 void HomeworkReceiver::end(const Incoming& /*in*/) {

@@ -3,6 +3,13 @@
 // A transfer moves idle -> started ("sendfile") -> file open (header) -> idle
 // (after the announced data datagrams, or "sendfend"). The recognition order is
 // one table; the first row whose test holds decides.
+//
+// A transfer belongs to the machine that started it: only its datagrams feed
+// it, and another machine's "sendfile" cannot take it over until it has heard
+// nothing from that machine for kTransferSilenceMs. The machine is the sender's
+// address, not its address and port: the teacher's tool sends a whole transfer
+// from one socket, but a tool started again (a new socket, a new port) after an
+// interrupted transfer is the same teacher and may start afresh at once.
 
 #include <cstdint>
 #include <functional>
@@ -18,8 +25,13 @@ namespace pw {
 
 struct Datagram {
     std::string bytes;
-    std::string sender;  // address and port of the socket that sent it
+    std::string sender;          // the address of the machine that sent it, without a port
+    std::int64_t arrivedMs = 0;  // when it arrived, in ms on the program's own clock
 };
+
+// A transfer whose machine has sent nothing for this long may be taken over, so
+// a lost "sendfend" or a stray sender cannot block the class.
+inline constexpr std::int64_t kTransferSilenceMs = 5000;
 
 class HomeworkReceiver {
   public:
@@ -28,20 +40,23 @@ class HomeworkReceiver {
         std::function<void(std::string)> message;     // a message box
     };
 
-    // What a datagram is seen as: its bytes (at most 2048), its text and sender.
+    // What a datagram is seen as: its bytes (at most 2048), its text, sender and time.
     struct Incoming {
         std::string_view bytes;
         std::string_view text;
         std::string_view sender;
+        std::int64_t arrivedMs;
     };
 
     enum class Phase { Idle, HeaderExpected, FileOpen };
 
     // What the recognition looks at: the transfer's phase, whether the datagram
-    // comes from the sender of its "sendfile", and the datagram's text.
+    // comes from the machine of its "sendfile", whether that machine has been
+    // silent for kTransferSilenceMs before this datagram, and the datagram's text.
     struct Receipt {
         Phase phase;
         bool fromTransferSender;
+        bool transferSilent;
         std::string_view text;
     };
     using Rule = RuleRow<Receipt, void (HomeworkReceiver::*)(const Incoming&)>;
@@ -80,6 +95,7 @@ class HomeworkReceiver {
     bool headerExpected_ = false;
     std::uint64_t remaining_ = 0;
     std::string sender_;
+    std::int64_t lastHeardMs_ = 0;  // the transfer's last datagram from its own machine
     HomeworkFile file_;
     std::string serverName_;
 };

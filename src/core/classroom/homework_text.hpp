@@ -1,0 +1,19 @@
+#pragma once
+// What the homework window shows of sim.txt. Teachers save homework as UTF-8
+// or in the older Chinese encoding (GBK, within GB18030); the datagrams carry
+// the bytes as saved, and sim.txt keeps them so.
+
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+// Whether `bytes` are well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing past U+10FFFF).
+bool isUtf8(std::string_view bytes);
+
+// `bytes` as UTF-8 text: themselves when they are UTF-8, else read as GB18030,
+// each byte that begins no GB18030 character shown as U+FFFD.
+std::string homeworkText(std::string_view bytes);
+
+}  // namespace pw
