@@ -1,11 +1,14 @@
 #include "grade_mode.hpp"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/instance_lock.hpp"
+#include "grade_entries.hpp"
+#include "platform/file_system.hpp"
+#include "report_csv.hpp"
+#include "report_paths.hpp"
+#include "report_text.hpp"
 #include "temporary_folder.hpp"
 #include "text/slice.hpp"
 
@@ -17,34 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr int kOk = 0;
 constexpr int kFailure = 1;
-
-// What one file gave.
-struct FileResult {
-    std::string name;
-    bool refused = false;
-    std::string refusal;  // why the file is not a lab
-    int score = 0;
-    int total = 0;
-    std::vector<std::string> failures;
-};
-
-// The regular files of the folder in name order, but the CSV being written
-// when it lies there (a file of an earlier run).
-std::vector<fs::path> filesIn(const std::string& folder, const std::optional<std::string>& csv,
-                              std::error_code& ec) {
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError))
-            continue;
-        if (csv && fs::equivalent(it->path(), *csv, typeError))
-            continue;
-        files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    return files;
-}
 
 // The load's refusal: the reason out of "无法装入文件 PATH：REASON", or
 // nullopt when the file was loaded.
@@ -60,142 +35,229 @@ std::optional<std::string> refusalOf(const std::vector<std::string>& messages,
     return std::nullopt;
 }
 
-// Runs the script on one file; false when the run failed for another
-// reason than the file (the reason is on `err`).
-bool gradeFile(const GradeRun& run, const fs::path& file, FileResult& result, std::ostream& err) {
-    const std::string name = file.filename().string();
-    TemporaryFolder temporary;
-    if (temporary.path().empty()) {
-        err << "pathwick-lab: " << name << ": no temporary folder could be made\n";
-        return false;
+// One file's run through the script, line by line, keeping what each check gave.
+class FileGrading {
+  public:
+    FileGrading(const GradeRun& run, const GradingPlan& plan, FileResult& result, std::ostream& err)
+        : run_(run), plan_(plan), result_(result), err_(err) {
+        result_.outcomes.assign(plan.checks.size(), CheckOutcome::NotRun);
+        result_.reasons.assign(plan.checks.size(), "");
+        result_.total = plan.total();
     }
-    const std::string folder = temporary.path() + "/";
-    std::string lockError;
-    const auto lock = InstanceLock::acquire(folder, &lockError);
-    if (!lock) {
-        err << "pathwick-lab: " << name << ": " << lockError << '\n';
-        return false;
-    }
-    // Only the checks' results count: print output is left out.
-    std::ostringstream discarded;
-    LabRunner runner(folder, discarded);
-    if (run.prepare)
-        run.prepare(runner);
 
-    std::error_code ec;
-    const std::string path = fs::absolute(file, ec).string();
-    runner.dialogs().answerFile(path);
-    runner.shell().choose(MenuItem::N3);
-    if (const auto refusal = refusalOf(runner.dialogs().takeMessages(), path)) {
-        result.refused = true;
-        result.refusal = *refusal;
-        return true;
+    // False when the run failed for another reason than the file.
+    bool grade(const fs::path& file) {
+        TemporaryFolder temporary;
+        if (temporary.path().empty())
+            return fail("no temporary folder could be made");
+        const std::string folder = temporary.path() + "/";
+        std::string lockError;
+        const auto lock = InstanceLock::acquire(folder, &lockError);
+        if (!lock)
+            return fail(lockError);
+        // Only the checks' results count: print output is left out.
+        std::ostringstream discarded;
+        LabRunner runner(folder, discarded);
+        if (run_.prepare)
+            run_.prepare(runner);
+
+        std::error_code ec;
+        const std::string path = fs::absolute(file, ec).string();
+        runner.dialogs().answerFile(path);
+        runner.shell().choose(MenuItem::N3);
+        if (const auto refusal = refusalOf(runner.dialogs().takeMessages(), path)) {
+            result_.kind = EntryKind::Refused;
+            result_.reason = *refusal;
+            return true;
+        }
+        const bool ran = runScript(runner, discarded);
+        score();
+        return ran;
     }
-    bool ok = true;
-    for (std::size_t i = 0; i < run.script.size() && !runner.finished(); ++i) {
-        try {
-            runner.runLine(run.script[i]);
+
+  private:
+    bool runScript(LabRunner& runner, std::ostringstream& discarded) {
+        for (std::size_t i = 0; i < run_.script.size(); ++i) {
+            if (runner.finished()) {
+                if (!allChecksRan())
+                    return stop(i,
+                                "this line closed the main window; the checks after it "
+                                "did not run");
+                return true;
+            }
+            const std::size_t failuresBefore = runner.scoreSheet().failures().size();
+            try {
+                runner.runLine(run_.script[i]);
+            } catch (const std::exception& e) {
+                const bool scriptError = dynamic_cast<const ScriptError*>(&e) != nullptr;
+                return stop(i + 1, scriptError ? e.what() : std::string("failed: ") + e.what());
+            }
+            for (const auto& warning : runner.takeWarnings())
+                err_ << "pathwick-lab: " << escapedText(result_.name) << ": line " << i + 1
+                     << ": warning: " << escapedText(warning) << '\n';
+            if (const int check = plan_.checkOnLine[i]; check >= 0)
+                record(static_cast<std::size_t>(check), runner, failuresBefore);
             // What print output collected is of no use here; keep memory flat.
             discarded.str({});
-        } catch (const std::exception& e) {
-            err << "pathwick-lab: " << name << ": line " << i + 1 << ": " << e.what() << '\n';
-            ok = false;
-            break;
+        }
+        return true;
+    }
+
+    void record(std::size_t check, LabRunner& runner, std::size_t failuresBefore) {
+        const auto& failures = runner.scoreSheet().failures();
+        if (failures.size() == failuresBefore) {
+            result_.outcomes[check] = CheckOutcome::Passed;
+            return;
+        }
+        result_.outcomes[check] = CheckOutcome::Failed;
+        const std::string prefix = "FAIL " + plan_.checks[check].line + ": ";
+        result_.reasons[check] =
+            failures.back().substr(text::startsWith(failures.back(), prefix) ? prefix.size() : 0);
+    }
+
+    // The file's score is what the checks it reached gave; the total is the plan's.
+    void score() {
+        result_.score = 0;
+        for (std::size_t i = 0; i < plan_.checks.size(); ++i) {
+            if (result_.outcomes[i] == CheckOutcome::Passed)
+                result_.score += plan_.checks[i].points;
+            else if (result_.outcomes[i] == CheckOutcome::Failed)
+                result_.failures.push_back("FAIL " + plan_.checks[i].line + ": " +
+                                           result_.reasons[i]);
         }
     }
-    const auto& sheet = runner.scoreSheet();
-    result.score = sheet.score();
-    result.total = sheet.total();
-    result.failures = sheet.failures();
-    return ok;
+
+    bool allChecksRan() const {
+        for (auto outcome : result_.outcomes) {
+            if (outcome == CheckOutcome::NotRun)
+                return false;
+        }
+        return true;
+    }
+
+    // A line that cannot run ends the file's run; the checks after it count as failed.
+    bool stop(std::size_t lineNumber, const std::string& reason) {
+        result_.error = "ERROR line " + std::to_string(lineNumber) + ": " + reason;
+        err_ << "pathwick-lab: " << escapedText(result_.name) << ": line " << lineNumber << ": "
+             << escapedText(reason) << '\n';
+        return false;
+    }
+
+    bool fail(const std::string& reason) {
+        result_.error = "ERROR: " + reason;
+        err_ << "pathwick-lab: " << escapedText(result_.name) << ": " << reason << '\n';
+        return false;
+    }
+
+    const GradeRun& run_;
+    const GradingPlan& plan_;
+    FileResult& result_;
+    std::ostream& err_;
+};
+
+void printResult(const FileResult& result, std::ostream& out) {
+    const std::string name = escapedText(result.name);
+    switch (result.kind) {
+        case EntryKind::Refused:
+            out << name << " refused: " << escapedText(result.reason) << '\n';
+            break;
+        case EntryKind::Skipped:
+            out << name << " skipped: " << escapedText(result.reason) << '\n';
+            break;
+        case EntryKind::Graded:
+            out << name << ' ' << result.score << '/' << result.total << '\n';
+            for (const auto& failure : result.failures) out << "  " << escapedText(failure) << '\n';
+            if (result.error)
+                out << "  " << escapedText(*result.error) << '\n';
+            break;
+    }
+    out.flush();
 }
 
-std::string joinedFailures(const std::vector<std::string>& failures) {
-    std::string out;
-    for (const auto& f : failures) out += (out.empty() ? "" : " | ") + f;
-    return out;
+std::string summaryOf(const GradeReport& report) {
+    int refused = 0;
+    int skipped = 0;
+    for (const auto& file : report.files) {
+        refused += file.kind == EntryKind::Refused ? 1 : 0;
+        skipped += file.kind == EntryKind::Skipped ? 1 : 0;
+    }
+    std::string line =
+        std::to_string(report.files.size()) + " files, " + std::to_string(refused) + " refused";
+    if (skipped > 0)
+        line += ", " + std::to_string(skipped) + " skipped";
+    return line;
+}
+
+// A report file the command line asks for, and its content made from the grades.
+struct ReportFile {
+    ReportRequest request;
+    std::string (*content)(const GradeReport&);
+};
+
+std::vector<ReportFile> reportFilesOf(const GradeRun& run) {
+    std::vector<ReportFile> files;
+    if (run.csv)
+        files.push_back({{"--csv", *run.csv}, csvOf});
+    return files;
 }
 
 }  // namespace
 
-std::string studentOf(const std::string& fileName) {
-    std::string stem = fileName;
-    if (const auto dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
-        stem.erase(dot);
-    while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') stem.pop_back();
-    return stem;
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 int gradeFolder(const GradeRun& run, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (!fs::is_directory(run.folder, ec)) {
-        err << "pathwick-lab: the folder " << run.folder << " does not exist\n";
+        err << "pathwick-lab: the folder " << escapedText(run.folder) << " does not exist\n";
         return kFailure;
     }
-    const auto files = filesIn(run.folder, run.csv, ec);
+    // Every report path is judged before the first file runs: a refused one
+    // costs no grading and leaves nothing half done.
+    const std::vector<ReportFile> reportFiles = reportFilesOf(run);
+    std::vector<ReportRequest> requests;
+    for (const auto& file : reportFiles) requests.push_back(file.request);
+    if (const auto refusal = refusalOfReports(requests, run.folder, run.scriptPath)) {
+        err << refusal->message << '\n';
+        return refusal->status;
+    }
+    const auto entries = entriesOf(run.folder, ec);
     if (ec) {
-        err << "pathwick-lab: the folder " << run.folder << " cannot be read: " << ec.message()
-            << '\n';
+        err << "pathwick-lab: the folder " << escapedText(run.folder)
+            << " cannot be read: " << ec.message() << '\n';
         return kFailure;
     }
-    // The CSV file is opened first, so that a wrong path costs no grading.
-    std::ofstream csv;
-    if (run.csv) {
-        csv.open(*run.csv, std::ios::binary | std::ios::trunc);
-        if (!csv) {
-            err << "pathwick-lab: the file " << *run.csv << " cannot be written\n";
-            return kFailure;
-        }
-        csv << "file,student,score,total,failed\n";
-    }
+    GradeReport report;
+    report.plan = planOf(run.script);
+
     int status = kOk;
-    int refused = 0;
-    for (const auto& file : files) {
-        FileResult result;
-        result.name = file.filename().string();
-        try {
-            if (!gradeFile(run, file, result, err))
-                status = kFailure;
-        } catch (const std::exception& e) {
-            // Not the file's fault nor the script's: reported, and the run goes on.
-            err << "pathwick-lab: " << result.name << ": failed: " << e.what() << '\n';
-            status = kFailure;
-        }
-        if (result.refused) {
-            ++refused;
-            out << result.name << " refused: " << result.refusal << '\n';
+    for (const auto& entry : entries) {
+        FileResult& result = report.files.emplace_back();
+        result.name = entry.name;
+        if (entry.file.empty()) {
+            result.kind = EntryKind::Skipped;
+            result.reason = entry.skipped;
         } else {
-            out << result.name << ' ' << result.score << '/' << result.total << '\n';
-            for (const auto& failure : result.failures) out << "  " << failure << '\n';
+            try {
+                if (!FileGrading(run, report.plan, result, err).grade(entry.file))
+                    status = kFailure;
+            } catch (const std::exception& e) {
+                // Not the file's fault nor the script's: reported, and the run goes on.
+                err << "pathwick-lab: " << escapedText(result.name) << ": failed: " << e.what()
+                    << '\n';
+                result.error = std::string("ERROR: failed: ") + e.what();
+                status = kFailure;
+            }
         }
-        out.flush();
-        if (run.csv) {
-            csv << csvField(result.name) << ',' << csvField(studentOf(result.name)) << ',';
-            if (result.refused)
-                csv << ",," << csvField("refused: " + result.refusal) << '\n';
-            else
-                csv << result.score << ',' << result.total << ','
-                    << csvField(joinedFailures(result.failures)) << '\n';
-        }
+        printResult(result, out);
     }
-    out << files.size() << " files, " << refused << " refused\n";
+    out << summaryOf(report) << '\n';
     out.flush();
-    if (run.csv) {
-        csv.close();
-        if (!csv) {
-            err << "pathwick-lab: the file " << *run.csv << " could not be written whole\n";
+    // Each report is written beside its final name and renamed into place
+    // whole, so a run killed on the way leaves the previous report as it was.
+    LocalFileSystem files;
+    for (const auto& file : reportFiles) {
+        const IoResult written = files.saveOver(file.request.path, file.content(report));
+        if (!written.ok) {
+            err << "pathwick-lab: " << file.request.option << ' ' << escapedText(file.request.path)
+                << ": could not be written: " << written.error << '\n';
             status = kFailure;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Grading mode: one grading script over every file of a folder (the files a
 // homework submission puts on the share), each run in a fresh program folder
-// with the file loaded first, and the results as text and CSV.
+// with the file loaded first, and the results as text and as report files.
 
 #include <functional>
 #include <optional>
@@ -17,20 +17,17 @@ struct GradeRun {
     std::string folder;               // the submissions
     std::optional<std::string> csv;   // where the CSV goes, if anywhere
     std::vector<std::string> script;  // the grading script's lines
+    // The grading script's file; nullopt when it came on standard input.
+    std::optional<std::string> scriptPath;
     // Sets up each run as the command line asks (share, address).
     std::function<void(LabRunner&)> prepare;
 };
 
-// The student of a submission: the file name without its extension and
-// without the digits at its end ("Li7.txt" gives "Li").
-std::string studentOf(const std::string& fileName);
-
-// One CSV field, quoted when it holds a comma, a quote or a line break.
-std::string csvField(const std::string& text);
-
-// Grades every regular file of the folder in name order; a file that cannot
-// be loaded is refused and the run goes on. Returns the exit status: 0 when
-// every file was graded or refused, 1 on any other failure (reported on `err`).
+// Grades every entry of the folder in name order: a regular file is graded
+// or, when it cannot be loaded, refused; anything else is skipped with its
+// reason. Returns the exit status: 2 when a report path is refused (before
+// anything runs), 1 when a file's run failed or a report could not be
+// written (reported on `err`), 0 otherwise.
 int gradeFolder(const GradeRun& run, std::ostream& out, std::ostream& err);
 
 }  // namespace pw::cli

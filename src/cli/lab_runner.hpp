@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_shell.hpp"
@@ -56,6 +57,10 @@ class LabRunner {
     // The checks run so far and the weight of the next ones.
     grading::ScoreSheet& scoreSheet() { return scoreSheet_; }
     void finish() { finished_ = true; }
+    // Warnings a line leaves for standard error (a check that may mislead);
+    // whoever runs the lines takes them after each one.
+    void warn(std::string warning) { warnings_.push_back(std::move(warning)); }
+    std::vector<std::string> takeWarnings() { return std::exchange(warnings_, {}); }
 
     // The window that receives typing; "main" at start.
     const std::string& activeWindow() const { return activeWindow_; }
@@ -75,6 +80,7 @@ class LabRunner {
     grading::ScoreSheet scoreSheet_;
     RunnerConsoleWindows* consoleWindows_ = nullptr;  // owned by the shell's consoles
     std::string activeWindow_ = "main";
+    std::vector<std::string> warnings_;
     bool finished_ = false;
 };
 

@@ -104,6 +104,8 @@ int grade(const Options& options, std::istream& script) {
     pw::cli::GradeRun run;
     run.folder = *options.grade;
     run.csv = options.csv;
+    if (options.script != "-")
+        run.scriptPath = options.script;
     for (std::string line; std::getline(script, line);) run.script.push_back(line);
     run.prepare = [&options](pw::cli::LabRunner& runner) { prepare(options, runner); };
     return pw::cli::gradeFolder(run, std::cout, std::cerr);

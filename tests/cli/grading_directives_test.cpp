@@ -8,8 +8,8 @@
 #include "app/consoles.hpp"
 #include "cli_support.hpp"
 #include "console/console_window.hpp"
-#include "grade_mode.hpp"
 #include "grading_directives.hpp"
+#include "report_csv.hpp"
 #include "rule_table_check.hpp"
 
 namespace pw::cli {

@@ -100,18 +100,10 @@ if(NOT status EQUAL 1 OR NOT out STREQUAL "")
     message(FATAL_ERROR "unwritable CSV: status ${status}, output ${out}")
 endif()
 
-# A CSV written into the graded folder is not graded on the next run.
-foreach(round 1 2)
-    execute_process(COMMAND ${RUNNER} --grade subs --csv subs/grades.csv labs/route3b.grade
-        WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT out MATCHES "\n4 files, 2 refused\n$")
-        message(FATAL_ERROR "CSV in the folder, round ${round}: status ${status}\n${out}${err}")
-    endif()
-endforeach()
-file(REMOVE ${WORK}/subs/grades.csv)
-
-# A line the script cannot run is reported for each file it stops on; the
-# other files are still graded, and the status says something failed.
+# A line the script cannot run ends the run of each file it stops on: the
+# checks after it count as failed (the total is the script's), the file's
+# lines end with the error, the other files are still graded, and the status
+# says something failed.
 file(WRITE ${WORK}/bad.grade "check ping PCA PCC no\ncheck nothing\ncheck ping PCB PCC yes\n")
 execute_process(COMMAND ${RUNNER} --grade subs bad.grade
     WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -119,8 +111,10 @@ if(NOT status EQUAL 1)
     message(FATAL_ERROR "bad script: status ${status}\n${out}${err}")
 endif()
 expect_lines("bad script, standard output" "${out}"
-    "Li23.txt 1/1"
-    "Wang7.txt 1/1"
+    "Li23.txt 1/3"
+    "  ERROR line 2: there is no check 'nothing'"
+    "Wang7.txt 1/3"
+    "  ERROR line 2: there is no check 'nothing'"
     "Zhao12.txt refused: 文件中没有设备布局 [device]，这不是实验文件。"
     "notes.doc refused: 文件含有二进制数据，这不是实验文件。"
     "4 files, 2 refused")
