@@ -3,7 +3,9 @@
 #include <array>
 
 #include "grading/ping_check.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
+#include "topology/devices.hpp"
 
 namespace pw::cli {
 
@@ -17,6 +19,25 @@ std::string wholeLine(const ScriptLine& line) {
 void report(LabRunner& runner, const ScriptLine& line, const grading::CheckOutcome& outcome) {
     runner.out() << runner.scoreSheet().record(wholeLine(line), outcome.passed, outcome.reason)
                  << '\n';
+}
+
+// A check between a press and the next routing tick sees routers that have
+// learned nothing, and fails where the running program, seconds later,
+// would pass; the teacher hears of it. A lab without a router has no learned
+// route to miss.
+void warnWhileLearnedRoutesCleared(LabRunner& runner) {
+    if (!runner.learnedRoutesCleared())
+        return;
+    const Canvas& canvas = runner.shell().canvas();
+    for (const auto router : kRouterIds) {
+        if (canvas.isShown(router)) {
+            runner.warn(
+                "a press on the canvas (a double-click too) cleared the routers' learned routes "
+                "and the routing tick has not rebuilt them yet, so this check sees none; put "
+                "'wait 2000' after the double-click");
+            return;
+        }
+    }
 }
 
 void setPoints(LabRunner& runner, const ScriptLine& line) {
@@ -39,6 +60,7 @@ void checkPing(LabRunner& runner, const ScriptLine& line) {
     const std::string& answer = line.args[3];
     if (answer != "yes" && answer != "no")
         throw ScriptError("a ping check ends in 'yes' or 'no'");
+    warnWhileLearnedRoutesCleared(runner);
     report(runner, line, grading::checkPing(store, *source, target, answer == "yes"));
 }
 
@@ -50,9 +72,12 @@ void checkStore(LabRunner& runner, const ScriptLine& line) {
     const auto equals = keyAndValue.find(" = ");
     if (section.empty() || equals == std::string::npos || equals == 0)
         throw ScriptError("'check store' needs SECTION KEY = VALUE");
-    report(runner, line,
-           grading::checkStore(runner.shell().store(), section, keyAndValue.substr(0, equals),
-                               keyAndValue.substr(equals + 3)));
+    const std::string key = keyAndValue.substr(0, equals);
+    if (key == keys::kLearnedRoutes)
+        warnWhileLearnedRoutesCleared(runner);
+    report(
+        runner, line,
+        grading::checkStore(runner.shell().store(), section, key, keyAndValue.substr(equals + 3)));
 }
 
 void unknownCheck(LabRunner&, const ScriptLine& line) {

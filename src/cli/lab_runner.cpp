@@ -1,7 +1,9 @@
 #include "lab_runner.hpp"
 
 #include "app/consoles.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
+#include "topology/devices.hpp"
 
 namespace pw::cli {
 
@@ -57,7 +59,22 @@ void LabRunner::runLine(const std::string& rawLine) {
     if (it == directives_.end())
         throw ScriptError("unknown directive '" + parsed.directive + "'");
     dialogs_.clearAnswers();
+    const bool routesBefore = holdsLearnedRoutes();
     it->second(*this, parsed);
+    // Only a press deletes the learned routes; every routing tick writes them again.
+    if (holdsLearnedRoutes())
+        learnedRoutesCleared_ = false;
+    else if (routesBefore)
+        learnedRoutesCleared_ = true;
+}
+
+bool LabRunner::holdsLearnedRoutes() {
+    const ConfigStore& store = shell_.store();
+    for (const auto router : kRouterIds) {
+        if (store.has(router, keys::kLearnedRoutes))
+            return true;
+    }
+    return false;
 }
 
 void LabRunner::print(const std::string& what, const std::vector<std::string>& lines) {

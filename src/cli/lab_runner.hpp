@@ -61,6 +61,10 @@ class LabRunner {
     // whoever runs the lines takes them after each one.
     void warn(std::string warning) { warnings_.push_back(std::move(warning)); }
     std::vector<std::string> takeWarnings() { return std::exchange(warnings_, {}); }
+    // True from a line that cleared the routers' learned routes (any press on
+    // the canvas does, a double-click too) until the routing tick rebuilds
+    // them: a check in between sees routers that have learned nothing.
+    bool learnedRoutesCleared() const { return learnedRoutesCleared_; }
 
     // The window that receives typing; "main" at start.
     const std::string& activeWindow() const { return activeWindow_; }
@@ -70,6 +74,8 @@ class LabRunner {
     void print(const std::string& what, const std::vector<std::string>& lines);
 
   private:
+    bool holdsLearnedRoutes();
+
     std::map<std::string, DirectiveHandler> directives_;
     LocalFileSystem localFiles_;
     FileSystem& files_;
@@ -81,6 +87,7 @@ class LabRunner {
     RunnerConsoleWindows* consoleWindows_ = nullptr;  // owned by the shell's consoles
     std::string activeWindow_ = "main";
     std::vector<std::string> warnings_;
+    bool learnedRoutesCleared_ = false;
     bool finished_ = false;
 };
 

@@ -163,6 +163,8 @@ int run(const Options& options, std::istream& script) {
             std::cerr << "pathwick-lab: line " << number << ": failed: " << e.what() << '\n';
             return kFailure;
         }
+        for (const auto& warning : runner.takeWarnings())
+            std::cerr << "pathwick-lab: line " << number << ": warning: " << warning << '\n';
     }
     std::cout.flush();
     return std::cout ? kOk : kFailure;

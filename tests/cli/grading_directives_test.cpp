@@ -151,6 +151,48 @@ TEST(GradingDirectives, ChecksAndTheMatrixLeaveTheLabAsItWas) {
         << folder.out.str();
 }
 
+// A press clears every router's learned routes until the next routing tick;
+// a check that depends on them in between warns, one that does not stays quiet.
+TEST(GradingDirectives, ChecksWarnWhileAPressKeepsTheLearnedRoutesCleared) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"ping right after a double-click on a router",
+         "menu N3 labs/route3b\nwait 2000\ndblclick ROC\ncheck ping PCA PCC yes\n", true},
+        {"the learned routes compared right after a press on a host",
+         "menu N3 labs/route3b\nwait 2000\ndblclick PCA\ncheck store ROA route = x\n", true},
+        {"ping after the routing tick",
+         "menu N3 labs/route3b\nwait 2000\ndblclick ROC\nwait 2000\ncheck ping PCA PCC yes\n",
+         false},
+        {"a stored value the routes do not touch",
+         "menu N3 labs/route3b\nwait 2000\ndblclick ROC\ncheck store ROC hostname: = x\n", false},
+        {"no press since the tick", "menu N3 labs/route3b\nwait 2000\ncheck ping PCA PCC yes\n",
+         false},
+        {"a lab without a router",
+         "menu N3 labs/switch1\nwait 2000\ndblclick SWA\ncheck ping PCA PCB yes\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RunnerInFolder folder;
+        std::istringstream lines(c.script);
+        std::vector<std::string> warnings;
+        for (std::string line; std::getline(lines, line);) {
+            folder.runner().runLine(line);
+            for (auto& w : folder.runner().takeWarnings()) warnings.push_back(line + ": " + w);
+        }
+        if (!c.warns) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(warnings[0].starts_with("check ")) << warnings[0];
+        EXPECT_NE(warnings[0].find("wait 2000"), std::string::npos) << warnings[0];
+    }
+}
+
 TEST(GradeMode, TheStudentIsTheNameWithoutExtensionAndTrailingDigits) {
     EXPECT_EQ(studentOf("Li7.txt"), "Li");
     EXPECT_EQ(studentOf("Wang23.txt"), "Wang");

@@ -3,7 +3,7 @@
 # submission whose student deleted the router the script double-clicks, and
 # entries that are no files at all (a folder, a pipe, a broken link, a link to
 # a lab outside the folder). Then report paths that must be refused before
-# anything runs.
+# anything runs, and the warning for a check right after a double-click.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/program ${WORK}/subs/old ${WORK}/reports)
 file(COPY ${SOURCE}/labs DESTINATION ${WORK})
@@ -134,4 +134,16 @@ if(NOT script_before STREQUAL script_after OR NOT submission_before STREQUAL sub
 endif()
 if(EXISTS ${WORK}/subs/grades.csv)
     message(FATAL_ERROR "a CSV was written into the graded folder")
+endif()
+
+# A check right after a double-click sees routers whose learned routes the
+# press cleared; the teacher is told, file by file, to let the tick run.
+file(REMOVE_RECURSE ${WORK}/subs)
+file(MAKE_DIRECTORY ${WORK}/subs)
+file(COPY_FILE ${WORK}/labs/route3b ${WORK}/subs/Li23.txt)
+file(WRITE ${WORK}/hasty.grade "wait 2000\ndblclick ROC\ncheck ping PCA PCC yes\n")
+execute_process(COMMAND ${RUNNER} --grade subs hasty.grade
+    WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT err MATCHES "^pathwick-lab: Li23.txt: line 3: warning: [^\n]*'wait 2000'[^\n]*\n$")
+    message(FATAL_ERROR "no warning for a check right after a double-click: status ${status}\n${out}${err}")
 endif()
