@@ -91,12 +91,27 @@ void key(LabRunner& runner, const ScriptLine& line) {
     settle(runner);
 }
 
+// keydown and keyup: one raw event, with the modifiers whose keys are down now.
+void rawKey(LabRunner& runner, const ScriptLine& line, bool press) {
+    expectArgs(line, 1, 1);
+    ConsoleWindow& console = activeConsole(runner);
+    const auto stroke = rawKeyStroke(arg(line, 0), console.modifiersDown(), press);
+    if (!stroke)
+        throw ScriptError("there is no key called '" + line.args[0] + "'");
+    deliver(console, {*stroke});
+    settle(runner);
+}
+
 }  // namespace
 
 void addConsoleDirectives(std::map<std::string, DirectiveHandler>& table) {
     table["type"] = type;
     table["line"] = typeLine;
     table["key"] = key;
+    table["keydown"] = [](LabRunner& runner, const ScriptLine& line) {
+        rawKey(runner, line, true);
+    };
+    table["keyup"] = [](LabRunner& runner, const ScriptLine& line) { rawKey(runner, line, false); };
 }
 
 }  // namespace pw::cli

@@ -63,6 +63,10 @@ void ConsoleWindow::showTranscript(std::string_view text) {
 
 namespace {
 
+bool isModifierKey(int key) {
+    return key == vk::kShift || key == vk::kCtrl || key == vk::kAlt;
+}
+
 bool typesText(const KeyEvent& event) {
     return !event.text.empty() && (event.modifiers & (kCtrl | kAlt)) == 0;
 }
@@ -78,6 +82,9 @@ std::string_view utf8Start(std::string_view text, std::size_t size) {
 }  // namespace
 
 bool ConsoleWindow::pressKey(const KeyEvent& event) {
+    // The latest press counts: a release lost to another window must not leave
+    // its modifiers to the key's next press.
+    keysDown_.insert_or_assign(event.key, event.modifiers);
     if (typesText(event) && box_->typingLineSize() + event.text.size() > kLongestConsoleLine) {
         refusedKey_ = event.key;
         if (!lineFull_) {
@@ -95,11 +102,35 @@ bool ConsoleWindow::pressKey(const KeyEvent& event) {
 }
 
 void ConsoleWindow::releaseKey(const KeyEvent& event) {
-    if (refusedKey_ == event.key) {
+    KeyEvent counted = event;
+    // Ctrl+Break goes down as the Cancel key; let go after Ctrl, it comes up as Pause.
+    if (event.key == vk::kPause && !keysDown_.contains(vk::kPause) &&
+        keysDown_.contains(vk::kCancel))
+        counted.key = vk::kCancel;
+    if (const auto down = keysDown_.find(counted.key); down != keysDown_.end()) {
+        // A modifier key's own release keeps what its moment holds.
+        if (!isModifierKey(counted.key))
+            counted.modifiers = down->second;
+        keysDown_.erase(down);
+    }
+    if (refusedKey_ == counted.key) {
         refusedKey_.reset();
         return;
     }
-    keyRelease(event);
+    keyRelease(counted);
+}
+
+unsigned ConsoleWindow::modifiersDown() const {
+    unsigned held = kNoModifier;
+    for (const auto& [key, modifiers] : keysDown_) {
+        if (key == vk::kShift)
+            held |= kShift;
+        else if (key == vk::kCtrl)
+            held |= kCtrl;
+        else if (key == vk::kAlt)
+            held |= kAlt;
+    }
+    return held;
 }
 
 std::string ConsoleWindow::admitPasted(std::string_view text) {

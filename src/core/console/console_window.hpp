@@ -38,8 +38,15 @@ class ConsoleWindow {
     // the release after. A key that would type past kLongestConsoleLine is
     // refused whole: pressKey answers false (the text box adds nothing), the
     // console sees neither its press nor its release, and the caption says why.
+    //
+    // A key counts with the modifiers held when it went down, whichever key of
+    // a chord is let go first: students often let go of Ctrl a moment before Z,
+    // and a release read with the modifiers of its own moment would lose the
+    // chord (Ctrl+Z, Ctrl+Break, Shift for '?').
     bool pressKey(const KeyEvent& event);
     void releaseKey(const KeyEvent& event);
+    // The modifier keys down now, as pressKey and releaseKey saw them.
+    unsigned modifiersDown() const;
     // The part of pasted text the text box may add: every line of it kept
     // within kLongestConsoleLine, the first counted on the line being typed.
     std::string admitPasted(std::string_view text);
@@ -96,7 +103,8 @@ class ConsoleWindow {
     std::string plainCaption_;  // the caption without the full-line notice
     bool lineFull_ = false;     // a key found the line being typed full
     std::optional<int> refusedKey_;
-    std::string promptChar_;  // re-inserted when Backspace deletes into the prompt
+    std::map<int, unsigned> keysDown_;  // each key down, with the modifiers held at its press
+    std::string promptChar_;            // re-inserted when Backspace deletes into the prompt
     std::string inputLine_;
     int fl_ = 0;  // characters typed after the prompt character
 };

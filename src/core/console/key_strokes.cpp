@@ -131,4 +131,39 @@ std::optional<std::vector<KeyStroke>> strokesForKeyName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<KeyStroke> rawKeyStroke(std::string_view name, unsigned held, bool press) {
+    if (name == "Shift" || name == "Ctrl") {
+        const int key = name == "Shift" ? vk::kShift : vk::kCtrl;
+        const unsigned own = name == "Shift" ? kShift : kCtrl;
+        return KeyStroke{press, {key, press ? (held | own) : (held & ~own), {}}};
+    }
+    const bool shifted = (held & kShift) != 0;
+    const bool typing = press && (held & (kCtrl | kAlt)) == 0;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+        const char typed = shifted ? name[0] : static_cast<char>(name[0] - 'A' + 'a');
+        return KeyStroke{press, {name[0], held, typing ? std::string(1, typed) : ""}};
+    }
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        const char typed = shifted ? kShiftedDigits[name[0] - '0'] : name[0];
+        return KeyStroke{press, {name[0], held, typing ? std::string(1, typed) : ""}};
+    }
+    if (name == "Break")
+        return KeyStroke{press, {(held & kCtrl) ? vk::kCancel : vk::kPause, held, {}}};
+    struct Named {
+        std::string_view name;
+        int key;
+        std::string_view text;
+    };
+    static constexpr Named kNamed[] = {
+        {"Enter", vk::kEnter, ""},  {"Tab", vk::kTab, ""},   {"Backspace", vk::kBackspace, ""},
+        {"Space", vk::kSpace, " "}, {"F2", vk::kF2, ""},     {"F3", vk::kF3, ""},
+        {"Up", vk::kUp, ""},        {"Down", vk::kDown, ""}, {"Delete", vk::kDelete, ""},
+    };
+    for (const auto& named : kNamed) {
+        if (named.name == name)
+            return KeyStroke{press, {named.key, held, typing ? std::string(named.text) : ""}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace pw

@@ -32,4 +32,10 @@ std::optional<std::vector<KeyStroke>> strokesForText(std::string_view text);
 // Strokes for a key name of the lab scripts (Enter, Tab, Ctrl+Z, Ctrl+Break ...).
 std::optional<std::vector<KeyStroke>> strokesForKeyName(std::string_view name);
 
+// One raw key event of a lab script's keydown/keyup: the key NAME (a letter,
+// a digit, Enter, Tab, Backspace, Space, F2, F3, Up, Down, Delete, Shift, Ctrl,
+// Break) going down or up while `held` modifiers are down. A press types what
+// the key types under them; Break with Ctrl is the Cancel key.
+std::optional<KeyStroke> rawKeyStroke(std::string_view name, unsigned held, bool press);
+
 }  // namespace pw
