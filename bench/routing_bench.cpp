@@ -13,11 +13,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "packet/access_list.hpp"
 #include "packet/path_walk.hpp"
 #include "platform/file_system.hpp"
 #include "routing/route_engine.hpp"
 #include "store/config_store.hpp"
+#include "store/key_schema.hpp"
 
 namespace {
 
@@ -101,6 +104,34 @@ struct FullLab : pw::bench::BenchStore {
                              ".1|");
         }
     }
+
+    // The worst lab the limits let a class type: on every router 40 default
+    // routes round the ring and, bound in and out on every port, lists of
+    // `entries` entries of which only the last matches (permit any). About
+    // 1.4 MB of lab at 1,000 entries.
+    void longListsAndManyRoutes(int entries) {
+        defaultRoutesRoundTheRing();
+        pw::ConfigStore::Batch batch(*store);
+        for (int i = 0; i < 6; ++i) {
+            const std::string r = router(i);
+            const std::string n = std::to_string(i);
+            const std::string p = std::to_string((i + 5) % 6);
+            std::string routes = store->read(r, "ip route");
+            for (int k = 4; k < 40; ++k)
+                routes += "0.0.0.0 0.0.0.0 10." + std::to_string(k % 2 ? 0 : 1) + "." +
+                          (k % 4 < 2 ? n + ".2" : p + ".1") + "|";
+            store->write(r, "ip route", routes);
+            std::string list = std::to_string(100 + i) + "@";
+            for (int e = 0; e + 1 < entries; ++e)
+                list += "deny ip 192.168." + std::to_string(e % 250) + "." +
+                        std::to_string(e / 250) + " 0.0.0.0 any|";
+            list += "permit ip any any|";
+            for (auto port : {"f0", "f1", "s0", "s1"}) {
+                store->write(r, pw::keys::accessIn(r + port), list);
+                store->write(r, pw::keys::accessOut(r + port), list);
+            }
+        }
+    }
 };
 
 void BM_RoutingTickStableLab(benchmark::State& state) {
@@ -162,5 +193,48 @@ void BM_PingNobodysAddress(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(hostPing(*lab.store, "PCA", "192.168.77.1"));
 }
 BENCHMARK(BM_PingNobodysAddress)->Unit(benchmark::kMicrosecond);
+
+// The worst case: a destination no router reaches, so every (router, hop) of
+// the walk is explored, through long access lists on every port.
+void BM_SlowestPingThroughLongLists(benchmark::State& state) {
+    FullLab lab;
+    lab.store->write("PCH", "PCH ip", "192.168.99.10 255.255.255.0");
+    lab.longListsAndManyRoutes(static_cast<int>(state.range(0)));
+    pw::recomputeRoutes(*lab.store);
+    bool reachable = true;
+    for (auto _ : state) reachable = hostPing(*lab.store, "PCA", "192.168.99.10");
+    state.counters["reachable"] = reachable;
+}
+BENCHMARK(BM_SlowestPingThroughLongLists)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same lab, a host three routers away that the lists let through.
+void BM_PingAcrossLongLists(benchmark::State& state) {
+    FullLab lab;
+    lab.longListsAndManyRoutes(static_cast<int>(state.range(0)));
+    pw::recomputeRoutes(*lab.store);
+    bool reachable = false;
+    for (auto _ : state) reachable = hostPing(*lab.store, "PCA", "172.16.3.13");
+    state.counters["reachable"] = reachable;
+}
+BENCHMARK(BM_PingAcrossLongLists)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A list seen for the first time is parsed whole: what the first ping after
+// a change to a 1,000-entry list pays once for it.
+void BM_FirstEvaluationOfALongList(benchmark::State& state) {
+    std::vector<std::string> lists;
+    for (int l = 0; l < 400; ++l) {
+        std::string list = std::to_string(100 + l) + "@";
+        for (int e = 0; e + 1 < 1000; ++e)
+            list += "deny ip 192.168." + std::to_string(e % 250) + "." + std::to_string(e / 250) +
+                    " 0.0.0.0 any|";
+        lists.push_back(list + "permit ip any any|");
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pw::access("172.16.0.10", "192.168.99.10", lists[next]));
+        next = (next + 1) % lists.size();
+    }
+}
+BENCHMARK(BM_FirstEvaluationOfALongList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -306,7 +306,8 @@ void randomLab(NetLab& l, std::mt19937& rng) {
     }
     for (const char* r : {"ROA", "ROB", "ROC"}) {
         std::string routes;
-        for (int n = pick(4); n > 0; --n) {
+        // Now and then many routes, most of them leading the same few ways.
+        for (int n = pick(8) == 0 ? 8 + pick(24) : pick(4); n > 0; --n) {
             routes += (pick(3) == 0 ? std::string("0.0.0.0 0.0.0.0 ")
                                     : std::string(nets[pick(4)]) + "0 255.255.255.0 ") +
                       std::string(nets[pick(4)]) + std::to_string(1 + pick(4)) + "|";
@@ -317,6 +318,22 @@ void randomLab(NetLab& l, std::mt19937& rng) {
             l.set(r, port + (pick(2) == 0 ? " in" : " out"),
                   std::string(pick(2) == 0 ? "1@deny " : "1@permit ") + nets[pick(4)] +
                       "0 0.0.0.255|" + (pick(2) == 0 ? "deny any|" : ""));
+        }
+        if (pick(6) == 0) {
+            // A long extended list, bound both ways on a port of its own.
+            std::string list = "101@";
+            for (int n = 10 + pick(40); n > 0; --n) {
+                list += std::string(pick(2) == 0 ? "deny ip " : "permit ip ") +
+                        (pick(3) == 0 ? std::string("any ")
+                                      : std::string(nets[pick(4)]) + std::to_string(pick(5)) +
+                                            (pick(2) == 0 ? " 0.0.0.0 " : " 0.0.0.255 ")) +
+                        (pick(3) == 0 ? std::string("any")
+                                      : std::string(nets[pick(4)]) + "0 0.0.0.255") +
+                        "|";
+            }
+            const std::string port = std::string(r) + (pick(2) == 0 ? "f1" : "s1");
+            l.set(r, port + " in", list);
+            l.set(r, port + " out", list);
         }
     }
     if (pick(2) == 0)

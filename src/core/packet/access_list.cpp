@@ -1,5 +1,9 @@
 #include "packet/access_list.hpp"
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "routing/address.hpp"
 #include "text/slice.hpp"
 
@@ -32,6 +36,9 @@ struct AclEntry {
     std::string destination;  // empty: the destination is not tested
     std::string destinationWildcard = "0.0.0.0";
     std::string destinationMask = "255.255.255.255";
+    // What the packet's own network must equal under the entry's masks.
+    std::string sourceNet;
+    std::string destinationNet;
 };
 
 AclEntry parseEntry(std::string entry) {
@@ -69,8 +76,53 @@ AclEntry parseEntry(std::string entry) {
         e.sourceMask = WildtoMask(e.sourceWildcard);
     if (startsWithDigit(e.destinationWildcard))
         e.destinationMask = WildtoMask(e.destinationWildcard);
+    e.sourceNet = netid(e.source + " " + e.sourceMask);
+    if (!e.destination.empty())
+        e.destinationNet = netid(e.destination + " " + e.destinationMask);
     return e;
 }
+
+using ParsedList = std::vector<AclEntry>;
+
+// Lists parsed once per value: a walk asks about the same few lists at every
+// hop and route, and pings ask again until the list is changed, which gives a
+// new value. The cache is dropped whole when it holds too many entries.
+constexpr std::size_t kMostCachedEntries = 200000;
+
+std::shared_ptr<const ParsedList> parsedList(std::string_view groupValue) {
+    thread_local std::unordered_map<std::string, std::shared_ptr<const ParsedList>> cache;
+    thread_local std::size_t cachedEntries = 0;
+    if (const auto it = cache.find(std::string(groupValue)); it != cache.end())
+        return it->second;
+    std::string_view entries = groupValue;
+    if (const auto at = entries.find('@'); at != std::string_view::npos)
+        entries.remove_prefix(at + 1);
+    auto parsed = std::make_shared<ParsedList>();
+    for (const auto& raw : text::barEntries(entries)) parsed->push_back(parseEntry(raw));
+    if (cachedEntries + parsed->size() > kMostCachedEntries) {
+        cache.clear();
+        cachedEntries = 0;
+    }
+    cachedEntries += parsed->size();
+    cache.emplace(std::string(groupValue), parsed);
+    return parsed;
+}
+
+// netid(address + " " + mask) for one address, worked out once per mask.
+class NetworksOf {
+  public:
+    explicit NetworksOf(std::string_view address) : address_(address) {}
+    const std::string& under(const std::string& mask) {
+        auto it = byMask_.find(mask);
+        if (it == byMask_.end())
+            it = byMask_.emplace(mask, netid(std::string(address_) + " " + mask)).first;
+        return it->second;
+    }
+
+  private:
+    std::string_view address_;
+    std::unordered_map<std::string_view, std::string> byMask_;
+};
 
 std::string traceText(std::string_view source, std::string_view destination, const AclEntry& e) {
     return "源ip:" + std::string(source) + "  源控制ip:" + e.source + " swild:" + e.sourceWildcard +
@@ -78,33 +130,43 @@ std::string traceText(std::string_view source, std::string_view destination, con
            "  dwild:" + e.destinationWildcard;
 }
 
-bool sourceMatches(std::string_view source, const AclEntry& e) {
+bool sourceMatches(std::string_view source, const AclEntry& e, NetworksOf& sourceNetworks) {
     return e.source == source || e.source == "any" || e.source == "0.0.0.0" ||
-           netid(std::string(source) + " " + e.sourceMask) == netid(e.source + " " + e.sourceMask);
+           sourceNetworks.under(e.sourceMask) == e.sourceNet;
+}
+
+bool destinationMatches(std::string_view destination, const AclEntry& e,
+                        NetworksOf& destinationNetworks) {
+    return e.destination.empty() || destination == e.destination || e.destination == "any" ||
+           e.destination == "0.0.0.0" ||
+           destinationNetworks.under(e.destinationMask) == e.destinationNet;
 }
 
 }  // namespace
 
 bool access(std::string_view source, std::string_view destination, std::string_view groupValue,
             std::string* trace) {
-    std::string_view entries = groupValue;
-    if (const auto at = entries.find('@'); at != std::string_view::npos)
-        entries.remove_prefix(at + 1);
-    for (const auto& raw : text::barEntries(entries)) {
-        const AclEntry e = parseEntry(raw);
-        if (trace)
-            *trace = traceText(source, destination, e);
-        const bool matches =
-            sourceMatches(source, e) &&
-            (e.destination.empty() || destin(e.destination, destination, e.destinationMask));
-        if (!matches)
+    const std::shared_ptr<const ParsedList> list = parsedList(groupValue);
+    NetworksOf sourceNetworks(source);
+    NetworksOf destinationNetworks(destination);
+    // The trace is of the last entry examined; only that one's text is built.
+    const AclEntry* last = nullptr;
+    bool denied = false;
+    for (const AclEntry& e : *list) {
+        last = &e;
+        if (!sourceMatches(source, e, sourceNetworks) ||
+            !destinationMatches(destination, e, destinationNetworks))
             continue;
         if (e.action == "permit")
-            return false;
-        if (e.action == "deny")
-            return true;
+            break;
+        if (e.action == "deny") {
+            denied = true;
+            break;
+        }
     }
-    return false;
+    if (trace && last)
+        *trace = traceText(source, destination, *last);
+    return denied;
 }
 
 bool destin(std::string_view entryDestination, std::string_view packetDestination,

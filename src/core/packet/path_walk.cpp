@@ -62,7 +62,6 @@ class Walk {
     bool portUp(const std::string& device, std::string_view portId) const {
         return store_.read(device, keys::shutdown(text::mid(portId, 3, 2))) == "up";
     }
-    bool denies(const std::string& group);
     // denies() on the access group bound to `portId` in one direction, and
     // when it denies, that is why the walk stops.
     bool deniesAt(const std::string& portId, bool inbound);
@@ -110,6 +109,12 @@ class Walk {
         std::optional<std::string> lastTrace;  // the trace the hop's sub-walk left, if any
     };
     std::map<std::pair<std::string, int>, HopResult> hops_;
+    struct Decision {
+        std::string group;  // the stored access group value
+        bool denied = false;
+        std::string trace;
+    };
+    std::map<std::pair<std::string, bool>, Decision> decisions_;
     int traces_ = 0;
 };
 
@@ -479,29 +484,31 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
     return Verdict::Open;
 }
 
+// The packet is the same all through a walk, so a list bound to a port in
+// one direction decides once; asked again (another route, another hop), the
+// decision and its trace are replayed.
 bool Walk::deniesAt(const std::string& portId, bool inbound) {
-    const std::string device = text::left(portId, 3);
-    const std::string group =
-        store_.read(device, inbound ? keys::accessIn(portId) : keys::accessOut(portId));
-    if (!denies(group))
-        return false;
-    stop([&] {
-        return reason::accessListDenies(text::before(group, "@"), portId, inbound, shared_.srcAddr,
-                                        destination_);
-    });
-    return true;
-}
-
-bool Walk::denies(const std::string& group) {
-    if (group.empty())
-        return false;
-    std::string trace;
-    const bool denied = access(shared_.srcAddr, destination_, group, &trace);
-    if (!trace.empty()) {
-        shared_.accessTrace = std::move(trace);
+    auto it = decisions_.find({portId, inbound});
+    if (it == decisions_.end()) {
+        const std::string device = text::left(portId, 3);
+        Decision d;
+        d.group = store_.read(device, inbound ? keys::accessIn(portId) : keys::accessOut(portId));
+        if (!d.group.empty())
+            d.denied = access(shared_.srcAddr, destination_, d.group, &d.trace);
+        it = decisions_.emplace(std::make_pair(portId, inbound), std::move(d)).first;
+    }
+    const Decision& d = it->second;
+    if (!d.trace.empty()) {
+        shared_.accessTrace = d.trace;
         ++traces_;
     }
-    return denied;
+    if (!d.denied)
+        return false;
+    stop([&] {
+        return reason::accessListDenies(text::before(d.group, "@"), portId, inbound,
+                                        shared_.srcAddr, destination_);
+    });
+    return true;
 }
 
 std::string Walk::whyNoSource(const PingSource& source, const Source& s) const {
