@@ -13,6 +13,7 @@ packages=(
     xvfb xauth xdotool x11-utils x11-apps
     dpkg-dev file appstream desktop-file-utils
     clang libclang-rt-14-dev
+    libxlsxwriter-dev python3-openpyxl chromium
 )
 
 missing=()

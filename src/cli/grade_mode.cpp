@@ -1,14 +1,18 @@
 #include "grade_mode.hpp"
 
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 
 #include "app/instance_lock.hpp"
 #include "grade_entries.hpp"
 #include "platform/file_system.hpp"
+#include "report_context.hpp"
 #include "report_csv.hpp"
+#include "report_html.hpp"
 #include "report_paths.hpp"
 #include "report_text.hpp"
+#include "report_xlsx.hpp"
 #include "temporary_folder.hpp"
 #include "text/slice.hpp"
 
@@ -35,11 +39,26 @@ std::optional<std::string> refusalOf(const std::vector<std::string>& messages,
     return std::nullopt;
 }
 
-// One file's run through the script, line by line, keeping what each check gave.
+// What a `print matrix` line printed, as its lines; nullopt for any other output.
+std::optional<MatrixLines> matrixPrinted(const std::string& printed) {
+    constexpr std::string_view kStart = "=== print matrix\n";
+    constexpr std::string_view kEnd = "=== end\n";
+    if (!text::startsWith(printed, kStart) || !printed.ends_with(kEnd))
+        return std::nullopt;
+    MatrixLines lines;
+    std::istringstream in(
+        printed.substr(kStart.size(), printed.size() - kStart.size() - kEnd.size()));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// One file's run through the script, line by line, keeping what each check
+// gave and the matrices it printed.
 class FileGrading {
   public:
-    FileGrading(const GradeRun& run, const GradingPlan& plan, FileResult& result, std::ostream& err)
-        : run_(run), plan_(plan), result_(result), err_(err) {
+    FileGrading(const GradeRun& run, const GradingPlan& plan, FileResult& result,
+                std::vector<MatrixLines>& matrices, std::ostream& err)
+        : run_(run), plan_(plan), result_(result), matrices_(matrices), err_(err) {
         result_.outcomes.assign(plan.checks.size(), CheckOutcome::NotRun);
         result_.reasons.assign(plan.checks.size(), "");
         result_.total = plan.total();
@@ -97,8 +116,13 @@ class FileGrading {
                      << ": warning: " << escapedText(warning) << '\n';
             if (const int check = plan_.checkOnLine[i]; check >= 0)
                 record(static_cast<std::size_t>(check), runner, failuresBefore);
-            // What print output collected is of no use here; keep memory flat.
-            discarded.str({});
+            // Of print output only the matrices go into the reports; the rest
+            // is dropped line by line to keep memory flat.
+            if (discarded.tellp() > 0) {
+                if (auto matrix = matrixPrinted(discarded.str()))
+                    matrices_.push_back(std::move(*matrix));
+                discarded.str({});
+            }
         }
         return true;
     }
@@ -152,6 +176,7 @@ class FileGrading {
     const GradeRun& run_;
     const GradingPlan& plan_;
     FileResult& result_;
+    std::vector<MatrixLines>& matrices_;
     std::ostream& err_;
 };
 
@@ -188,17 +213,34 @@ std::string summaryOf(const GradeReport& report) {
     return line;
 }
 
-// A report file the command line asks for, and its content made from the grades.
+// A report file the command line asks for, and its content made from the
+// grades; the content may throw when it cannot be made.
 struct ReportFile {
     ReportRequest request;
-    std::string (*content)(const GradeReport&);
+    std::string (*content)(const GradeReport&, const ReportContext&);
 };
 
 std::vector<ReportFile> reportFilesOf(const GradeRun& run) {
     std::vector<ReportFile> files;
     if (run.csv)
-        files.push_back({{"--csv", *run.csv}, csvOf});
+        files.push_back({{"--csv", *run.csv}, [](const GradeReport& report, const ReportContext&) {
+                             return csvOf(report);
+                         }});
+    if (run.xlsx)
+        files.push_back({{"--xlsx", *run.xlsx}, xlsxOf});
+    if (run.html)
+        files.push_back({{"--html", *run.html}, htmlOf});
     return files;
+}
+
+// Local time, to the minute, as the page shows when the folder was graded.
+std::string dateNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (::localtime_r(&now, &local) != nullptr)
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 }  // namespace
@@ -226,17 +268,22 @@ int gradeFolder(const GradeRun& run, std::ostream& out, std::ostream& err) {
     }
     GradeReport report;
     report.plan = planOf(run.script);
+    ReportContext context;
+    if (run.scriptPath)
+        context.script = fs::path(*run.scriptPath).filename().string();
+    context.date = dateNow();
 
     int status = kOk;
     for (const auto& entry : entries) {
         FileResult& result = report.files.emplace_back();
+        std::vector<MatrixLines>& matrices = context.matrices.emplace_back();
         result.name = entry.name;
         if (entry.file.empty()) {
             result.kind = EntryKind::Skipped;
             result.reason = entry.skipped;
         } else {
             try {
-                if (!FileGrading(run, report.plan, result, err).grade(entry.file))
+                if (!FileGrading(run, report.plan, result, matrices, err).grade(entry.file))
                     status = kFailure;
             } catch (const std::exception& e) {
                 // Not the file's fault nor the script's: reported, and the run goes on.
@@ -254,7 +301,12 @@ int gradeFolder(const GradeRun& run, std::ostream& out, std::ostream& err) {
     // whole, so a run killed on the way leaves the previous report as it was.
     LocalFileSystem files;
     for (const auto& file : reportFiles) {
-        const IoResult written = files.saveOver(file.request.path, file.content(report));
+        IoResult written;
+        try {
+            written = files.saveOver(file.request.path, file.content(report, context));
+        } catch (const std::exception& e) {
+            written = IoResult::failure(e.what());
+        }
         if (!written.ok) {
             err << "pathwick-lab: " << file.request.option << ' ' << escapedText(file.request.path)
                 << ": could not be written: " << written.error << '\n';

@@ -16,6 +16,8 @@ namespace pw::cli {
 struct GradeRun {
     std::string folder;               // the submissions
     std::optional<std::string> csv;   // where the CSV goes, if anywhere
+    std::optional<std::string> xlsx;  // where the workbook goes, if anywhere
+    std::optional<std::string> html;  // where the page goes, if anywhere
     std::vector<std::string> script;  // the grading script's lines
     // The grading script's file; nullopt when it came on standard input.
     std::optional<std::string> scriptPath;

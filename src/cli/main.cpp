@@ -28,13 +28,15 @@ struct Options {
     std::optional<std::string> share;
     std::optional<std::string> grade;
     std::optional<std::string> csv;
+    std::optional<std::string> xlsx;
+    std::optional<std::string> html;
     std::string script = "-";
     bool scriptGiven = false;
 };
 
 void usage(std::ostream& out) {
     out << "usage: pathwick-lab [--dir DIR] [--address A.B.C.D] [--share DIR] [SCRIPT]\n"
-           "       pathwick-lab --grade FOLDER [--csv FILE] SCRIPT\n";
+           "       pathwick-lab --grade FOLDER [--csv FILE] [--xlsx FILE] [--html FILE] SCRIPT\n";
 }
 
 void help() {
@@ -48,6 +50,8 @@ void help() {
                  "  --grade FOLDER       run the grading script SCRIPT once for every file\n"
                  "                       of FOLDER, that file loaded first\n"
                  "  --csv FILE           with --grade: write the grades to FILE as CSV\n"
+                 "  --xlsx FILE          with --grade: write the grades to FILE as a workbook\n"
+                 "  --html FILE          with --grade: write the grades to FILE as a web page\n"
                  "  --help               show this text\n"
                  "  --version            show the version\n"
                  "The script language is described in share/pathwick/lab-script.md,\n"
@@ -62,14 +66,16 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             (a == "--help" ? options.help : options.version) = true;
             return options;
         }
-        if ((a == "--dir" || a == "--address" || a == "--share" || a == "--grade" ||
-             a == "--csv") &&
+        if ((a == "--dir" || a == "--address" || a == "--share" || a == "--grade" || a == "--csv" ||
+             a == "--xlsx" || a == "--html") &&
             i + 1 < argc) {
             (a == "--dir"       ? options.dir
              : a == "--address" ? options.address
              : a == "--share"   ? options.share
              : a == "--grade"   ? options.grade
-                                : options.csv) = argv[++i];
+             : a == "--csv"     ? options.csv
+             : a == "--xlsx"    ? options.xlsx
+                                : options.html) = argv[++i];
         } else if (a.starts_with("--") || options.scriptGiven) {
             return std::nullopt;
         } else {
@@ -80,7 +86,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     // Grading runs each file in a folder of its own and needs its script named.
     if (options.grade && (options.dir || !options.scriptGiven))
         return std::nullopt;
-    if (options.csv && !options.grade)
+    if ((options.csv || options.xlsx || options.html) && !options.grade)
         return std::nullopt;
     return options;
 }
@@ -104,6 +110,8 @@ int grade(const Options& options, std::istream& script) {
     pw::cli::GradeRun run;
     run.folder = *options.grade;
     run.csv = options.csv;
+    run.xlsx = options.xlsx;
+    run.html = options.html;
     if (options.script != "-")
         run.scriptPath = options.script;
     for (std::string line; std::getline(script, line);) run.script.push_back(line);
