@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process timing of grading mode: 40 submissions of the largest exercise
 # lab (route3b, the standard access list) graded with its grading script, as
-# a teacher runs it after a lesson.
+# a teacher runs it after a lesson: with the CSV only, and with the workbook
+# and the page besides.
 #   bench/grade_bench.sh [RUNNER] [RUNS]
 # RUNNER defaults to build/src/cli/pathwick-lab, RUNS to 5; prints each run's
-# wall-clock time and the fastest.
+# wall-clock time, the fastest of each kind and what the two reports add.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runner=$(realpath "${1:-$here/build/src/cli/pathwick-lab}")
@@ -38,13 +39,25 @@ for i in $(seq 1 40); do
     cp "kinds/${kinds[$((i % 4))]}" "subs/Student$(printf '%02d' "$i")$((100 + i)).txt"
 done
 
+# The two kinds of run take turns, so that a busy moment of the machine
+# falls on both alike.
 best=""
+best_reports=""
 for run in $(seq 1 "$runs"); do
     start=$(date +%s%N)
     "$runner" --grade subs --csv grades.csv labs/route3b.grade > grades.txt
     ms=$((($(date +%s%N) - start) / 1000000))
-    echo "run $run: $ms ms"
+    start=$(date +%s%N)
+    "$runner" --grade subs --csv grades.csv --xlsx grades.xlsx --html grades.html \
+        labs/route3b.grade > /dev/null
+    reports_ms=$((($(date +%s%N) - start) / 1000000))
+    echo "run $run: $ms ms, with --xlsx and --html $reports_ms ms"
     if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    if [ -z "$best_reports" ] || [ "$reports_ms" -lt "$best_reports" ]; then
+        best_reports=$reports_ms
+    fi
 done
 tail -1 grades.txt
 echo "40 submissions graded in $best ms at best ($((best / 40)) ms a submission)"
+echo "with --xlsx and --html: $best_reports ms at best" \
+    "($(((best_reports - best) * 100 / best)) % more)"
