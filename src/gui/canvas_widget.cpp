@@ -111,6 +111,28 @@ QWidget* CanvasWidget::controlWidget(int index) const {
     return widgets_[static_cast<std::size_t>(index)];
 }
 
+QRect CanvasWidget::deviceArea(std::string_view deviceId) const {
+    QRect area;
+    for (int index : shell_.canvas().deviceControls(deviceId)) {
+        const QWidget* widget = controlWidget(index);
+        if (widget && !widget->isHidden())
+            area |= QRect(mapToGlobal(widget->pos()), widget->size());
+    }
+    return area;
+}
+
+std::vector<QRect> CanvasWidget::shownDeviceAreas() const {
+    std::vector<QRect> areas;
+    for (const Control& control : shell_.canvas().controls()) {
+        if (control.kind != ControlKind::DeviceImage || !control.visible)
+            continue;
+        const QRect area = deviceArea(control.name);
+        if (!area.isEmpty())
+            areas.push_back(area);
+    }
+    return areas;
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), kCanvasBackground);

@@ -4,6 +4,7 @@
 // the main window and has no widget here.
 
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
 #include "app/main_shell.hpp"
@@ -26,6 +27,12 @@ class CanvasWidget : public QWidget {
     QWidget* controlWidget(int index) const;
     // The layer the cables are painted on.
     LinkOverlay& linkOverlay() { return *links_; }
+
+    // Where a device lies on the screen with its ports and caption; empty
+    // while it is not on the canvas.
+    QRect deviceArea(std::string_view deviceId) const;
+    // Where every device on the canvas lies on the screen.
+    std::vector<QRect> shownDeviceAreas() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

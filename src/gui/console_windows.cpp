@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMenuBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/consoles.hpp"
 #include "app/main_shell.hpp"
+#include "canvas_widget.hpp"
 #include "console/console_window.hpp"
 #include "console_text_edit.hpp"
 #include "device_image_widget.hpp"
@@ -16,10 +19,21 @@ namespace pw::gui {
 
 namespace {
 
-// Between a console and the overview it opens beside.
-constexpr int kGapToOverview = 4;
-// Narrower than this a console is no use; it then opens over the overview.
-constexpr int kNarrowestConsole = 240;
+constexpr ConsoleKind kKinds[] = {ConsoleKind::Router, ConsoleKind::Switch, ConsoleKind::Host};
+
+// Between a console and the windows and devices it keeps clear of.
+constexpr int kGap = 4;
+// Smaller than this a console is no use; it then opens where it was or cascaded.
+constexpr QSize kSmallestConsole{240, 160};
+// A console this large still shows a router's tables; to stay off the canvas
+// or its devices it may shrink to it, not further.
+constexpr QSize kRoomyConsole{400, 400};
+// Consoles placed without room for them step down and right from each other.
+constexpr int kCascadeStep = 32;
+
+std::size_t indexOf(ConsoleKind kind) {
+    return static_cast<std::size_t>(kind);
+}
 
 struct Look {
     const char* objectName;
@@ -46,7 +60,8 @@ class QtConsoleWindowHost : public ConsoleWindowHost {
 
     void show(ConsoleKind kind) override {
         auto& w = windows_.window(kind);
-        if (!w.isVisible())
+        // A shown console moves only when the device it now shows lies under it.
+        if (!w.isVisible() || windows_.coversWhatMustShow(kind))
             windows_.place(kind);
         w.show();
         w.raise();
@@ -107,16 +122,15 @@ void ConsoleWindowWidget::closeEvent(QCloseEvent* event) {
     shell_.consoles().closed(kind_);
 }
 
-ConsoleWindows::ConsoleWindows(MainShell& shell, QWidget* canvasOwner) : shell_(shell) {
-    for (ConsoleKind kind : {ConsoleKind::Router, ConsoleKind::Switch, ConsoleKind::Host}) {
-        windows_[static_cast<std::size_t>(kind)] =
-            std::make_unique<ConsoleWindowWidget>(shell, kind);
-    }
+ConsoleWindows::ConsoleWindows(MainShell& shell, CanvasWidget* canvas)
+    : shell_(shell), canvas_(canvas) {
+    for (ConsoleKind kind : kKinds)
+        windows_[indexOf(kind)] = std::make_unique<ConsoleWindowWidget>(shell, kind);
     shell_.consoles().setWindowHost(std::make_unique<QtConsoleWindowHost>(*this));
-    if (canvasOwner == nullptr)
+    if (canvas == nullptr)
         return;
     // Double-clicking a device image opens the device's console.
-    for (auto* image : canvasOwner->findChildren<DeviceImageWidget*>()) {
+    for (auto* image : canvas->findChildren<DeviceImageWidget*>()) {
         QObject::connect(image, &DeviceImageWidget::doubleClicked, image,
                          [this](const QString& id) { shell_.doubleClickDevice(utf8(id)); });
     }
@@ -130,38 +144,115 @@ void ConsoleWindows::keepClearOf(QWidget* window) {
         clearOf_->installEventFilter(&watcher_);
 }
 
+QRect ConsoleWindows::deviceAreaOf(ConsoleKind kind) const {
+    if (!canvas_)
+        return {};
+    const ConsoleSelection& selection = shell_.consoles().selection();
+    switch (kind) {
+        case ConsoleKind::Router:
+            return canvas_->deviceArea(selection.currentRouter);
+        case ConsoleKind::Switch:
+            return canvas_->deviceArea(selection.currentSwitch);
+        case ConsoleKind::Host:
+            return canvas_->deviceArea(selection.currentHost);
+    }
+    return {};
+}
+
+QRect ConsoleWindows::menuBarArea() const {
+    if (!canvas_ || !canvas_->window()->isVisible())
+        return {};
+    const auto* menus = canvas_->window()->findChild<QMenuBar*>();
+    return menus && menus->isVisible() ? screenRect(*menus) : QRect();
+}
+
+std::vector<QRect> ConsoleWindows::mustShow(ConsoleKind kind) const {
+    std::vector<QRect> areas{deviceAreaOf(kind), menuBarArea()};
+    for (ConsoleKind other : kKinds) {
+        const ConsoleWindowWidget& w = *windows_[indexOf(other)];
+        if (other == kind || !w.isVisible())
+            continue;
+        areas.push_back(w.frameGeometry());
+        areas.push_back(deviceAreaOf(other));
+    }
+    if (clearOf_ && clearOf_->isVisible())
+        areas.push_back(clearOf_->frameGeometry());
+    areas.erase(
+        std::remove_if(areas.begin(), areas.end(), [](const QRect& r) { return r.isEmpty(); }),
+        areas.end());
+    return areas;
+}
+
+bool ConsoleWindows::coversWhatMustShow(ConsoleKind kind) const {
+    const QRect frame = windows_[indexOf(kind)]->frameGeometry();
+    const std::vector<QRect> areas = mustShow(kind);
+    return std::any_of(areas.begin(), areas.end(),
+                       [&frame](const QRect& r) { return r.intersects(frame); });
+}
+
 void ConsoleWindows::place(ConsoleKind kind) {
     ConsoleWindowWidget& w = window(kind);
     const QRect available = availableArea(w);
-    const bool avoiding = clearOf_ && clearOf_->isVisible();
-    // Before its first showing a console has no frame yet: the overview's
-    // (or the main window's) tells what the window manager will add.
+    // Before its first showing a console has no frame yet: the main window's
+    // (or the overview's) tells what the window manager will add.
     QMargins frame = frameMarginsOf(w);
+    if (frame.isNull() && canvas_)
+        frame = frameMarginsOf(*canvas_->window());
     if (frame.isNull() && clearOf_)
         frame = frameMarginsOf(*clearOf_);
-    const QSize outerSize = w.preferredSize().grownBy(frame);
+    const QSize wanted = w.preferredSize().grownBy(frame);
+    const std::size_t index = indexOf(kind);
+
     std::optional<QRect> outer;
-    if (avoiding)
-        outer = besideOf(outerSize, clearOf_->frameGeometry(), available, kGapToOverview,
-                         kNarrowestConsole);
-    if (!outer && placed_[static_cast<std::size_t>(kind)]) {
+    if (placed_[index] && !coversWhatMustShow(kind)) {
         // Where the user left it, kept on the screen.
-        outer = QRect(w.frameGeometry().topLeft(), w.frameGeometry().size());
+        outer = w.frameGeometry();
     }
     if (!outer) {
-        outer = QRect(QPoint(0, 0), outerSize);
-        outer->moveCenter(available.center());
+        const std::vector<QRect> must = mustShow(kind);
+        std::vector<QRect> clearOfDevices = must;
+        if (canvas_) {
+            for (const QRect& area : canvas_->shownDeviceAreas()) clearOfDevices.push_back(area);
+        }
+        std::vector<QRect> besideMain = clearOfDevices;
+        if (canvas_ && canvas_->window()->isVisible())
+            besideMain.push_back(canvas_->window()->frameGeometry());
+        // Towards the screen's side its device is on, at the device's height:
+        // a router on the left and a host on the right open side by side.
+        const QRect device = deviceAreaOf(kind);
+        QPoint near = available.topLeft();
+        if (!device.isEmpty()) {
+            near.setY(device.top());
+            if (device.center().x() > available.center().x())
+                near.setX(available.right() - wanted.width() + 1);
+        }
+        // Crowded, a console may cover the others; never its device or the menus.
+        std::vector<QRect> least{deviceAreaOf(kind)};
+        if (const QRect menus = menuBarArea(); !menus.isEmpty())
+            least.push_back(menus);
+        const QSize roomy = kRoomyConsole.boundedTo(wanted);
+        outer = firstFreePlace(wanted, near, available,
+                               {{besideMain, roomy},
+                                {clearOfDevices, roomy},
+                                {must, kSmallestConsole},
+                                {least, kSmallestConsole}},
+                               kGap);
+    }
+    if (!outer) {
+        // No room anywhere: cascaded from the screen's top-left corner.
+        const int step = kCascadeStep * static_cast<int>(index + 1);
+        outer = QRect(available.topLeft() + QPoint(step, step), wanted);
     }
     const QRect fitted = fittedInto(*outer, available);
     w.resize(fitted.size().shrunkBy(frame));
     w.move(fitted.topLeft());
-    placed_[static_cast<std::size_t>(kind)] = true;
+    placed_[index] = true;
 }
 
 void ConsoleWindows::moveClearOfOverview() {
     if (!clearOf_ || !clearOf_->isVisible())
         return;
-    for (ConsoleKind kind : {ConsoleKind::Router, ConsoleKind::Switch, ConsoleKind::Host}) {
+    for (ConsoleKind kind : kKinds) {
         ConsoleWindowWidget& w = window(kind);
         if (w.isVisible() && w.frameGeometry().intersects(clearOf_->frameGeometry()))
             place(kind);

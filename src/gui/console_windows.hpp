@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "console/console_window_host.hpp"
 
@@ -16,6 +17,7 @@ class MainShell;
 
 namespace pw::gui {
 
+class CanvasWidget;
 class ConsoleTextEdit;
 
 class ConsoleWindowWidget : public QWidget {
@@ -44,9 +46,10 @@ class ConsoleWindowWidget : public QWidget {
 // Owns the three windows and lets the core show, hide and caption them.
 class ConsoleWindows {
   public:
-    // Installs itself as the consoles' windows; `canvasOwner` is searched for
-    // device images whose double-click opens a console.
-    ConsoleWindows(MainShell& shell, QWidget* canvasOwner);
+    // Installs itself as the consoles' windows. A double-click on a device
+    // image of `canvas` opens the device's console, which opens clear of the
+    // device and of the menu bar of the window holding the canvas.
+    ConsoleWindows(MainShell& shell, CanvasWidget* canvas);
     ~ConsoleWindows();
 
     ConsoleWindowWidget& window(ConsoleKind kind) {
@@ -56,8 +59,14 @@ class ConsoleWindows {
     // Consoles open beside `window` (the IP overview) while it is shown, and
     // move beside it when it appears or grows over them.
     void keepClearOf(QWidget* window);
-    // Places a console about to open: beside the overview when that is shown,
-    // else where it was last or centred; always whole on the screen.
+    // True when the console would cover what it must leave in sight: the
+    // menu bar, the device it shows, another console shown or its device, the
+    // overview.
+    bool coversWhatMustShow(ConsoleKind kind) const;
+    // Places a console about to open: where the user left it unless it would
+    // cover what must show; else tiled beside the main window, or over the
+    // canvas clear of its devices, or at least clear of what must show, as
+    // the screen has room; always whole on the screen.
     void place(ConsoleKind kind);
 
   private:
@@ -71,8 +80,12 @@ class ConsoleWindows {
     };
 
     void moveClearOfOverview();
+    std::vector<QRect> mustShow(ConsoleKind kind) const;
+    QRect deviceAreaOf(ConsoleKind kind) const;
+    QRect menuBarArea() const;
 
     MainShell& shell_;
+    QPointer<CanvasWidget> canvas_;
     QPointer<QWidget> clearOf_;
     Watcher watcher_{*this};
     std::array<bool, 3> placed_{};

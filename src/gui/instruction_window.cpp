@@ -7,10 +7,16 @@
 #include "app/main_shell.hpp"
 #include "outer_geometry.hpp"
 #include "qt_text.hpp"
+#include "window_placement.hpp"
 
 namespace pw::gui {
 
 namespace {
+
+// Between the window and what it keeps clear of.
+constexpr int kGap = 4;
+// Where it cannot keep its height clear of the menu bar it may shrink to this.
+constexpr int kShortestInstructions = 240;
 
 struct Look {
     QPoint outerTopLeft;
@@ -78,8 +84,57 @@ InstructionWindowView::InstructionWindowView(MainShell& shell, InstructionWindow
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
 
-    new OuterGeometry(*this, look.outerSize,
-                      [topLeft = look.outerTopLeft](QSize) { return topLeft; });
+    home_ = look.outerTopLeft;
+    geometry_ =
+        new OuterGeometry(*this, look.outerSize, [this](QSize outer) { return placeFor(outer); });
+}
+
+void InstructionWindowView::keepClearOf(QWidget* menuBar, QWidget* overview) {
+    if (overview_)
+        overview_->removeEventFilter(this);
+    menuBar_ = menuBar;
+    overview_ = overview;
+    if (overview_)
+        overview_->installEventFilter(this);
+}
+
+QRect InstructionWindowView::placeFor(QSize outer) const {
+    // The place of its kind unless that covers the menu bar (the main window
+    // lies in the middle of the screen) or the overview. Its size it keeps
+    // where the screen has room; the menu bar it leaves in sight always.
+    std::vector<QRect> menus;
+    if (menuBar_ && menuBar_->isVisible())
+        menus.push_back(screenRect(*menuBar_));
+    std::vector<QRect> both = menus;
+    if (overview_ && overview_->isVisible())
+        both.push_back(overview_->frameGeometry());
+    const QSize shortest(outer.width(), kShortestInstructions);
+    const auto place =
+        firstFreePlace(outer, home_, availableArea(*this),
+                       {{both, outer}, {menus, outer}, {both, shortest}, {menus, shortest}}, kGap);
+    return place.value_or(QRect(home_, outer));
+}
+
+bool InstructionWindowView::meetsWhatItKeepsClearOf() const {
+    const QRect frame = frameGeometry();
+    return (menuBar_ && menuBar_->isVisible() && screenRect(*menuBar_).intersects(frame)) ||
+           (overview_ && overview_->isVisible() && overview_->frameGeometry().intersects(frame));
+}
+
+bool InstructionWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == overview_ && isVisible()) {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (overview_->frameGeometry().intersects(frameGeometry()))
+                    geometry_->placeAgain();
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void InstructionWindowView::follow(const TextWindow& window) {
@@ -95,8 +150,14 @@ void InstructionWindowView::follow(const TextWindow& window) {
         text_->setPlainText(text);
         filled_ = true;
     }
-    if (!isVisible())
+    if (!isVisible()) {
+        // Placed when first shown, when the main window has its place; later
+        // where the user left it unless that covers the menu bar or overview.
+        if (!shownOnce_ || meetsWhatItKeepsClearOf())
+            geometry_->placeAgain();
+        shownOnce_ = true;
         show();
+    }
     raise();
     activateWindow();
 }

@@ -46,6 +46,8 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     for (const auto& layout : instructionWindowLayouts()) {
         instructions_[static_cast<std::size_t>(layout.which)] =
             std::make_unique<InstructionWindowView>(shell_, layout.which);
+        instructions_[static_cast<std::size_t>(layout.which)]->keepClearOf(menuBar(),
+                                                                           overview_.get());
     }
 
     setWindowTitle(qs(shell_.caption()));

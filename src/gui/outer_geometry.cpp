@@ -16,14 +16,17 @@ constexpr int kFrameWaitMs = 2000;
 }  // namespace
 
 OuterGeometry::OuterGeometry(QWidget& window, QSize outerSize,
-                             std::function<QPoint(QSize)> frameTopLeft)
-    : QObject(&window),
-      window_(window),
-      outerSize_(outerSize),
-      frameTopLeft_(std::move(frameTopLeft)) {
+                             std::function<QRect(QSize)> outerPlace)
+    : QObject(&window), window_(window), outerSize_(outerSize), outerPlace_(std::move(outerPlace)) {
     place();
     window_.installEventFilter(this);
 }
+
+OuterGeometry::OuterGeometry(QWidget& window, QSize outerSize,
+                             std::function<QPoint(QSize)> frameTopLeft)
+    : OuterGeometry(window, outerSize, [topLeft = std::move(frameTopLeft)](QSize outer) {
+          return QRect(topLeft(outer), outer);
+      }) {}
 
 void OuterGeometry::setOuterSize(QSize outerSize) {
     if (outerSize == outerSize_)
@@ -72,8 +75,7 @@ void OuterGeometry::place() {
     // smaller screen the window is moved and shrunk onto it, never left
     // partly off it.
     const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-    const QRect outer =
-        fittedInto(QRect(frameTopLeft_(outerSize_), outerSize_), availableArea(window_));
+    const QRect outer = fittedInto(outerPlace_(outerSize_), availableArea(window_));
     window_.resize(outer.size() - frame);
     window_.move(outer.topLeft());
 }

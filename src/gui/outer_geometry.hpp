@@ -7,7 +7,7 @@
 // is too small for the given place and size, it is moved and shrunk onto it.
 
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <functional>
 
@@ -17,12 +17,17 @@ namespace pw::gui {
 
 class OuterGeometry : public QObject {
   public:
+    // `outerPlace` tells where the outer edges go for an outer size: its size
+    // may be smaller where the window must shrink to keep clear of something.
+    OuterGeometry(QWidget& window, QSize outerSize, std::function<QRect(QSize)> outerPlace);
     // `frameTopLeft` tells where the outer top-left corner goes for an outer size.
     OuterGeometry(QWidget& window, QSize outerSize, std::function<QPoint(QSize)> frameTopLeft);
 
     // Gives the window a new outer size at once (the place is asked again).
     void setOuterSize(QSize outerSize);
     QSize outerSize() const { return outerSize_; }
+    // Asks the place again now, for what it keeps clear of has moved.
+    void placeAgain() { place(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,7 +38,7 @@ class OuterGeometry : public QObject {
 
     QWidget& window_;
     QSize outerSize_;
-    std::function<QPoint(QSize)> frameTopLeft_;
+    std::function<QRect(QSize)> outerPlace_;
     QSize appliedFrame_{-1, -1};
     bool shown_ = false;
     bool settled_ = false;

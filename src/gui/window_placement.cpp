@@ -4,8 +4,62 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 namespace pw::gui {
+
+namespace {
+
+// Every rectangle inside `available` that meets none of `avoid` and is at
+// least `least` in size, among them every largest such rectangle: its edges
+// are the area's own or lie next to a rectangle avoided. A handful of
+// windows make a few thousand candidates at most.
+std::vector<QRect> emptyRects(const QRect& available, const std::vector<QRect>& avoid,
+                              QSize least) {
+    std::vector<int> lefts{available.left()};
+    std::vector<int> rights{available.right()};
+    std::vector<int> tops{available.top()};
+    std::vector<int> bottoms{available.bottom()};
+    for (const QRect& r : avoid) {
+        lefts.push_back(r.right() + 1);
+        rights.push_back(r.left() - 1);
+        tops.push_back(r.bottom() + 1);
+        bottoms.push_back(r.top() - 1);
+    }
+    const auto inside = [](std::vector<int>& edges, int low, int high) {
+        edges.erase(std::remove_if(edges.begin(), edges.end(),
+                                   [low, high](int e) { return e < low || e > high; }),
+                    edges.end());
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    };
+    inside(lefts, available.left(), available.right());
+    inside(rights, available.left(), available.right());
+    inside(tops, available.top(), available.bottom());
+    inside(bottoms, available.top(), available.bottom());
+
+    std::vector<QRect> found;
+    for (int left : lefts) {
+        for (int right : rights) {
+            if (right - left + 1 < least.width())
+                continue;
+            for (int top : tops) {
+                for (int bottom : bottoms) {
+                    if (bottom - top + 1 < least.height())
+                        continue;
+                    const QRect room(QPoint(left, top), QPoint(right, bottom));
+                    if (std::none_of(avoid.begin(), avoid.end(),
+                                     [&room](const QRect& r) { return r.intersects(room); }))
+                        found.push_back(room);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 QRect availableArea(const QWidget& window) {
     const QScreen* screen = window.screen();
@@ -21,6 +75,10 @@ QMargins frameMarginsOf(const QWidget& window) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+QRect screenRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
 QRect fittedInto(QRect outer, const QRect& available) {
     if (available.isEmpty())
         return outer;
@@ -33,24 +91,40 @@ QRect fittedInto(QRect outer, const QRect& available) {
     return outer;
 }
 
-std::optional<QRect> besideOf(QSize outer, const QRect& avoid, const QRect& available, int gap,
-                              int minWidth) {
-    const int rightRoom = available.right() - avoid.right() - gap;
-    const int leftRoom = avoid.left() - gap - available.left();
-    int left = 0;
-    int width = outer.width();
-    if (rightRoom >= width) {
-        left = avoid.right() + 1 + gap;
-    } else if (leftRoom >= width) {
-        left = avoid.left() - gap - width;
-    } else if (std::max(rightRoom, leftRoom) >= minWidth) {
-        width = std::max(rightRoom, leftRoom);
-        left = rightRoom >= leftRoom ? avoid.right() + 1 + gap : available.left();
-    } else {
+std::optional<QRect> firstFreePlace(QSize wanted, QPoint near, const QRect& available,
+                                    const std::vector<PlacementTry>& tries, int gap) {
+    if (available.isEmpty())
         return std::nullopt;
+    for (const PlacementTry& attempt : tries) {
+        std::vector<QRect> avoid;
+        for (const QRect& r : attempt.avoid) {
+            if (!r.isEmpty())
+                avoid.push_back(r.adjusted(-gap, -gap, gap, gap));
+        }
+        const QSize least = attempt.least.boundedTo(wanted);
+        std::optional<QRect> best;
+        std::int64_t bestWorth = 0;
+        for (const QRect& room : emptyRects(available, avoid, least)) {
+            const QSize size = wanted.boundedTo(room.size());
+            const QPoint topLeft(
+                std::clamp(near.x(), room.left(), room.right() - size.width() + 1),
+                std::clamp(near.y(), room.top(), room.bottom() - size.height() + 1));
+            // A window moved a pixel further from where it belongs loses as
+            // much as a row of its own pixels: a little smaller and near its
+            // device beats larger across the screen.
+            const std::int64_t distance =
+                std::abs(topLeft.x() - near.x()) + std::abs(topLeft.y() - near.y());
+            const std::int64_t worth =
+                std::int64_t{size.width()} * size.height() - distance * wanted.width();
+            if (!best || worth > bestWorth) {
+                best = QRect(topLeft, size);
+                bestWorth = worth;
+            }
+        }
+        if (best)
+            return best;
     }
-    // Only the height may still need fitting: the width already does.
-    return fittedInto(QRect(left, avoid.top(), width, outer.height()), available);
+    return std::nullopt;
 }
 
 }  // namespace pw::gui

@@ -1,5 +1,6 @@
 // The instruction windows: each menu item shows its window with the caption,
-// place and size of its kind, the Chinese text renders with an installed CJK
+// place and size of its kind (below the main window's menus where the place
+// would cover them), the Chinese text renders with an installed CJK
 // font (never as boxes), and the close box hides the window until the menu
 // shows it again with the user's edits kept.
 
@@ -13,6 +14,7 @@
 #include "gui_lab.hpp"
 #include "instruction_window.hpp"
 #include "qt_text.hpp"
+#include "window_placement.hpp"
 
 using pw::InstructionWindow;
 using pw::gui::qs;
@@ -66,7 +68,14 @@ class InstructionWindowsTest : public QObject {
             QVERIFY(!view.isModal());
             QCOMPARE(view.objectName(), QString(e.formName));
             QCOMPARE(view.windowTitle(), QString(e.caption));
-            QTRY_COMPARE(view.frameGeometry(), e.frame);
+            // Its size, and its place unless that covers the main window's
+            // menus: it then moves down below them.
+            const QRect menus = pw::gui::screenRect(*lab_->window->menuBar());
+            QTRY_COMPARE(view.frameGeometry().size(), e.frame.size());
+            QVERIFY(!view.frameGeometry().intersects(menus));
+            QCOMPARE(view.frameGeometry().left(), e.frame.left());
+            if (!e.frame.intersects(menus))
+                QCOMPARE(view.frameGeometry().top(), e.frame.top());
             QCOMPARE(view.textBox().toPlainText() + '\n',
                      qs(lab_->shell.instructions(e.which).text));
             QCOMPARE(view.textBox().isEnabled(), e.editable);

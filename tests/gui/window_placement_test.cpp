@@ -1,8 +1,12 @@
 // Windows that do not cover each other: every window opens whole on the
-// screen's available area, and a console opens beside a shown IP overview
-// (or moves beside it when the overview opens or widens over it). Registered
-// twice: on a classroom screen and on a small one the fixed layout overflows.
+// screen's available area; consoles leave each other, their devices and the
+// main window's menus in sight, and open where the user left them; a console
+// opens beside a shown IP overview (or moves beside it when the overview opens
+// or widens over it); the instruction windows leave the menus and the overview
+// in sight. Registered three times: on the two classroom screens (1280 x 1024
+// and 1024 x 768) and on a small one the fixed layout overflows.
 
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include "console_windows.hpp"
@@ -23,6 +27,10 @@ const char* const kDevices[] = {"ROA", "SWA", "PCA"};
 
 QRect available(const QWidget& w) {
     return pw::gui::availableArea(w);
+}
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 }  // namespace
@@ -59,22 +67,52 @@ class WindowPlacementTest : public QObject {
         QCOMPARE(pw::gui::fittedInto(outer, QRect(0, 0, 800, 600)), expected);
     }
 
-    void besideGoesRightElseLeftElseNarrower_data() {
-        QTest::addColumn<QRect>("avoid");
+    void freePlacesKeepClearOfWhatTheyAvoid_data() {
+        QTest::addColumn<QList<QRect>>("avoid");
         QTest::addColumn<QRect>("expected");
-        // Taller than the area: the console keeps its width and fills the height.
-        QTest::newRow("right") << QRect(1, 2, 181, 504) << QRect(186, 0, 483, 600);
-        QTest::newRow("left") << QRect(600, 2, 181, 504) << QRect(113, 0, 483, 600);
-        QTest::newRow("narrower right") << QRect(100, 2, 400, 504) << QRect(504, 0, 296, 600);
-        QTest::newRow("no room") << QRect(200, 2, 500, 504) << QRect();
+        // The size wanted is 483 x 670, taller than the 800 x 600 area: the
+        // place keeps the width and fills the height.
+        QTest::newRow("nothing to avoid") << QList<QRect>{} << QRect(10, 0, 483, 600);
+        QTest::newRow("right of it")
+            << QList<QRect>{QRect(1, 2, 181, 504)} << QRect(186, 0, 483, 600);
+        QTest::newRow("left of it")
+            << QList<QRect>{QRect(600, 2, 181, 504)} << QRect(10, 0, 483, 600);
+        QTest::newRow("narrower") << QList<QRect>{QRect(100, 2, 400, 504)}
+                                  << QRect(504, 0, 296, 600);
+        QTest::newRow("shorter below a bar")
+            << QList<QRect>{QRect(0, 50, 800, 20)} << QRect(10, 74, 483, 526);
+        QTest::newRow("between two") << QList<QRect>{QRect(0, 0, 100, 600), QRect(700, 0, 100, 600)}
+                                     << QRect(104, 0, 483, 600);
+        QTest::newRow("no room") << QList<QRect>{QRect(200, 2, 500, 504)} << QRect();
     }
-    void besideGoesRightElseLeftElseNarrower() {
-        QFETCH(QRect, avoid);
+    void freePlacesKeepClearOfWhatTheyAvoid() {
+        QFETCH(QList<QRect>, avoid);
         QFETCH(QRect, expected);
-        const auto place = pw::gui::besideOf(QSize(483, 670), avoid, QRect(0, 0, 800, 600), 4, 240);
+        const QRect area(0, 0, 800, 600);
+        const std::vector<QRect> rects(avoid.begin(), avoid.end());
+        const auto place = pw::gui::firstFreePlace(QSize(483, 670), QPoint(10, 20), area,
+                                                   {{rects, QSize(240, 160)}}, 4);
         QCOMPARE(place.value_or(QRect()), expected);
-        if (place)
-            QVERIFY(!place->intersects(avoid));
+        if (!place)
+            return;
+        QVERIFY(area.contains(*place));
+        for (const QRect& r : rects) QVERIFY(!place->intersects(r.adjusted(-4, -4, 4, 4)));
+    }
+
+    void aFreePlaceComesFromTheFirstTryWithRoom() {
+        const QRect area(0, 0, 800, 600);
+        const QRect canvas(100, 100, 600, 400);
+        const QRect device(150, 150, 200, 40);
+        // The canvas leaves no room for a roomy window; clear of the device
+        // alone there is, nearer below the device than larger beside it.
+        const auto place = pw::gui::firstFreePlace(
+            QSize(300, 500), QPoint(0, 0), area,
+            {{{canvas, device}, QSize(300, 400)}, {{device}, QSize(200, 100)}}, 4);
+        QCOMPARE(place.value_or(QRect()), QRect(0, 194, 300, 406));
+        QVERIFY(place->intersects(canvas));
+        // No try with room: nothing.
+        QVERIFY(!pw::gui::firstFreePlace(QSize(300, 500), QPoint(0, 0), area,
+                                         {{{area}, QSize(10, 10)}}, 4));
     }
 
     void consolesOpenBesideAShownOverview() {
@@ -87,6 +125,114 @@ class WindowPlacementTest : public QObject {
             QVERIFY(console.isVisible());
             QVERIFY2(!console.frameGeometry().intersects(overview.frameGeometry()), kDevices[i]);
             QVERIFY2(available(console).contains(console.frameGeometry()), kDevices[i]);
+        }
+    }
+
+    // The consoles a student works in side by side, with the devices they
+    // belong to and the menus still in sight.
+    void consolesLeaveEachOtherTheirDevicesAndTheMenusInSight_data() {
+        QTest::addColumn<QStringList>("devices");
+        QTest::addColumn<QSize>("screen");  // the least screen with room for them all
+        QTest::newRow("router and host") << QStringList{"ROA", "PCA"} << QSize(800, 600);
+        QTest::newRow("host and router") << QStringList{"PCA", "ROA"} << QSize(800, 600);
+        QTest::newRow("all three") << QStringList{"ROA", "SWA", "PCA"} << QSize(1280, 1024);
+    }
+    void consolesLeaveEachOtherTheirDevicesAndTheMenusInSight() {
+        QFETCH(QStringList, devices);
+        QFETCH(QSize, screen);
+        if (available(*lab_->window).width() < screen.width() ||
+            available(*lab_->window).height() < screen.height())
+            QSKIP("the screen has no room for that many consoles side by side");
+        QList<QWidget*> consoles;
+        for (const QString& device : devices) {
+            lab_->shell.doubleClickDevice(device.toStdString());
+            const ConsoleKind kind = device.startsWith("RO")   ? ConsoleKind::Router
+                                     : device.startsWith("SW") ? ConsoleKind::Switch
+                                                               : ConsoleKind::Host;
+            consoles << &lab_->window->consoleWindows().window(kind);
+        }
+        const QRect menus = pw::gui::screenRect(*lab_->window->menuBar());
+        for (int i = 0; i < consoles.size(); ++i) {
+            QWidget& console = *consoles[i];
+            const QRect frame = console.frameGeometry();
+            const QString what = devices[i] + " at " + describe(frame);
+            QVERIFY2(console.isVisible(), qPrintable(what));
+            QVERIFY2(available(console).contains(frame), qPrintable(what));
+            QVERIFY2(!frame.intersects(menus), qPrintable(what + " over the menus"));
+            for (int j = 0; j < consoles.size(); ++j) {
+                const QRect device = lab_->window->canvas().deviceArea(devices[j].toStdString());
+                QVERIFY2(!device.isEmpty(), qPrintable(devices[j]));
+                QVERIFY2(!frame.intersects(device),
+                         qPrintable(what + " over " + devices[j] + " at " + describe(device)));
+                if (j != i)
+                    QVERIFY2(!frame.intersects(consoles[j]->frameGeometry()),
+                             qPrintable(what + " over the console of " + devices[j]));
+            }
+            // Never so small that a console is no use.
+            QVERIFY2(frame.width() >= 240 && frame.height() >= 160, qPrintable(what));
+        }
+    }
+
+    void aConsoleOpensWhereTheUserLeftItUnlessThatHidesItsDevice() {
+        lab_->shell.doubleClickDevice("ROA");
+        auto& console = lab_->window->consoleWindows().window(ConsoleKind::Router);
+        const QRect area = available(console);
+        // The bottom-right corner: clear of router A and the menus.
+        const QPoint corner =
+            area.bottomRight() -
+            QPoint(console.frameGeometry().width(), console.frameGeometry().height()) +
+            QPoint(1, 1);
+        console.move(corner);
+        QVERIFY(console.close());
+        lab_->shell.doubleClickDevice("ROA");
+        QVERIFY(console.isVisible());
+        QCOMPARE(console.frameGeometry().topLeft(), corner);
+
+        // Left over its device and the menus, it opens clear of them again.
+        const QRect device = lab_->window->canvas().deviceArea("ROA");
+        console.move(device.topLeft() - QPoint(10, 60));
+        QVERIFY(console.close());
+        lab_->shell.doubleClickDevice("ROA");
+        QVERIFY(console.isVisible());
+        QVERIFY2(!console.frameGeometry().intersects(device),
+                 qPrintable(describe(console.frameGeometry())));
+        QVERIFY(!console.frameGeometry().intersects(pw::gui::screenRect(*lab_->window->menuBar())));
+    }
+
+    void instructionWindowsLeaveTheMenusAndTheOverviewInSight() {
+        lab_->shell.choose(pw::MenuItem::N12);
+        const QRect overview = lab_->window->overviewWindow().frameGeometry();
+        const QRect menus = pw::gui::screenRect(*lab_->window->menuBar());
+        const struct {
+            pw::MenuItem item;
+            pw::InstructionWindow which;
+            QSize size;
+        } windows[] = {
+            {pw::MenuItem::N19, pw::InstructionWindow::Commands, {565, 709}},
+            {pw::MenuItem::N11, pw::InstructionWindow::Exercises, {570, 607}},
+            {pw::MenuItem::N17, pw::InstructionWindow::Usage, {445, 432}},
+        };
+        for (const auto& w : windows) {
+            lab_->shell.choose(w.item);
+            QWidget& view = lab_->window->instructionWindow(w.which);
+            QVERIFY(view.isVisible());
+            // The frame the window got on showing is allowed for.
+            QCoreApplication::processEvents();
+            const QRect frame = view.frameGeometry();
+            const QRect area = available(view);
+            const QString what = view.objectName() + " at " + describe(frame);
+            QVERIFY2(area.contains(frame), qPrintable(what));
+            QVERIFY2(!frame.intersects(menus), qPrintable(what + " over " + describe(menus)));
+            // Its size and clear of the overview, where the screen below the
+            // menus and beside the overview has room for it.
+            const bool roomy = area.bottom() - menus.bottom() - 4 >= w.size.height() &&
+                               area.right() - overview.right() - 4 >= w.size.width();
+            if (roomy) {
+                QCOMPARE(frame.size(), w.size);
+                QVERIFY2(!frame.intersects(overview), qPrintable(what));
+            } else {
+                QCOMPARE(frame.width(), std::min(w.size.width(), area.width()));
+            }
         }
     }
 
