@@ -116,7 +116,7 @@ void writeChecks(std::ostream& page, const GradeReport& report) {
     }
     const int files = graded(report);
     page << "<table class=\"checks\">\n<thead><tr><th>检查</th><th class=\"num\">分值</th>"
-            "<th class=\"num\">通过</th><th>通过比例</th></tr></thead>\n<tbody>\n";
+            "<th class=\"num\">通过 / 已评分</th><th>通过比例</th></tr></thead>\n<tbody>\n";
     for (std::size_t c = 0; c < checks.size(); ++c) {
         int passed = 0;
         for (const auto& file : report.files) {

@@ -156,9 +156,10 @@ void writeGrades(Workbook& book, const GradeReport& report) {
     worksheet_freeze_panes(sheet, 1, 0);
 }
 
-// Sheet "检查": a graded file's row has 1 for each check it passed, 0 for one
-// it failed or never reached; the last row, the share of the graded files
-// that passed each check.
+// Sheet "检查": one row per file of the folder (skipped entries are none). A
+// graded file's row has 1 for each check it passed, 0 for one it failed or
+// never reached; a refused file's row stays empty, as nothing ran. The last
+// row, the share of the graded files that passed each check.
 void writeChecks(Workbook& book, const GradeReport& report) {
     lxw_worksheet* sheet = book.sheet("检查");
     const auto& checks = report.plan.checks;
@@ -171,20 +172,23 @@ void writeChecks(Workbook& book, const GradeReport& report) {
     }
     std::vector<int> passed(checks.size(), 0);
     std::size_t row = 0;
+    std::size_t graded = 0;
     for (const auto& file : report.files) {
-        if (file.kind != EntryKind::Graded)
+        if (file.kind == EntryKind::Skipped)
             continue;
         ++row;
         const std::string name = spreadsheetText(escapedText(file.name));
         Workbook::text(sheet, row, 0, name);
         nameWidth = std::max(nameWidth, displayWidth(name));
+        if (file.kind != EntryKind::Graded)
+            continue;
+        ++graded;
         for (std::size_t c = 0; c < checks.size() && c < file.outcomes.size(); ++c) {
             const bool pass = file.outcomes[c] == CheckOutcome::Passed;
             passed[c] += pass ? 1 : 0;
             Workbook::number(sheet, row, c + 1, pass ? 1 : 0, book.mark());
         }
     }
-    const std::size_t graded = row;
     ++row;
     Workbook::text(sheet, row, 0, "通过比例", book.header());
     for (std::size_t c = 0; c < checks.size() && graded > 0; ++c)

@@ -1,9 +1,9 @@
 #pragma once
 // The grades as a workbook. Sheet "成绩" holds the CSV's table cell for cell
 // (scores as numbers, every text written as text, never as a formula, and
-// made safe as the CSV makes it); sheet "检查" has one row per graded file and
-// one column per check (1 passed, 0 failed or not reached), and a last row
-// with the share of the graded files that passed each check.
+// made safe as the CSV makes it); sheet "检查" has one row per file and one
+// column per check (1 passed, 0 failed or not reached, empty for a refused
+// file), and a last row with the share of the graded files that passed each.
 
 #include <string>
 

@@ -193,21 +193,31 @@ def check_workbook(rows):
     titles = [checks.cell(1, c).value for c in range(2, checks.max_column + 1)]
     if titles != [line for line, _ in CHECKS]:
         fail(f"检查: the columns are {titles}")
-    graded = [row for row in rows[1:] if row[2] != ""]
-    if checks.max_row != len(graded) + 2:
-        fail(f"检查: {checks.max_row} rows for {len(graded)} graded files")
-    for r, row in enumerate(graded, start=2):
+    # One row per file: the skipped entries are none, a refused file's row is empty.
+    files = [row for row in rows[1:] if not row[4].startswith("skipped: ")]
+    graded = [row for row in files if row[2] != ""]
+    if checks.max_row != len(files) + 2:
+        fail(f"检查: {checks.max_row} rows for {len(files)} files")
+    marked = []
+    for r, row in enumerate(files, start=2):
         marks = [checks.cell(r, c).value for c in range(2, len(CHECKS) + 2)]
-        if checks.cell(r, 1).value != row[0] or any(m not in (0, 1) for m in marks):
-            fail(f"检查 row {r}: {checks.cell(r, 1).value!r} {marks}")
+        if checks.cell(r, 1).value != row[0]:
+            fail(f"检查 row {r}: {checks.cell(r, 1).value!r}, not {row[0]!r}")
+        if row[2] == "":
+            if any(m is not None for m in marks):
+                fail(f"检查 row {r}: the refused {row[0]} has {marks}")
+            continue
+        if any(m not in (0, 1) for m in marks):
+            fail(f"检查 row {r}: {row[0]} has {marks}")
         # A file's marks weighted by the checks' points give its score.
         if sum(m * points for m, (_, points) in zip(marks, CHECKS)) != int(row[2]):
             fail(f"检查 row {r}: {row[0]} has {marks}, its score is {row[2]}")
-    last = len(graded) + 2
+        marked.append(marks)
+    last = len(files) + 2
     if checks.cell(last, 1).value != "通过比例":
         fail(f"检查: the last row is {checks.cell(last, 1).value!r}")
     for c in range(2, len(CHECKS) + 2):
-        share = sum(checks.cell(r, c).value for r in range(2, last)) / len(graded)
+        share = sum(marks[c - 2] for marks in marked) / len(graded)
         if abs(checks.cell(last, c).value - share) > 1e-9:
             fail(f"检查: the share of column {c} is {checks.cell(last, c).value}, not {share}")
         if "%" not in checks.cell(last, c).number_format:
