@@ -2,33 +2,85 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 
 namespace pw::gui {
 
 namespace {
+
+// The CJK font the program's package depends on (fonts-wqy-microhei).
+const char* const kCjkFamily = "WenQuanYi Micro Hei";
 
 struct Substitution {
     const char* family;  // as the windows name it (UTF-8)
     QStringList replacements;
 };
 
+// How a family draws the columns the notes are laid out in.
+enum class Columns { None, Letters, LettersAndChinese };
+
+// Fontconfig marks none of the CJK fonts as fixed-width, so the widths are
+// measured: every letter equally wide, and a Chinese character (also the
+// Chinese quotation marks) as wide as two of them.
+Columns columnsOf(const QString& family) {
+    if (!QFontDatabase::hasFamily(family))
+        return Columns::None;
+    QFont font(family, 10);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0)
+        return Columns::None;
+    const QFontMetricsF metrics(font);
+    const qreal letter = metrics.horizontalAdvance(u'M');
+    if (letter <= 0 || metrics.horizontalAdvance(u'i') != letter)
+        return Columns::None;
+    for (char16_t chinese : {u'\u4E2D', u'\uFF1B', u'\u201C'}) {  // 中 ； “
+        if (!metrics.inFont(QChar(chinese)) ||
+            metrics.horizontalAdvance(QChar(chinese)) != 2 * letter)
+            return Columns::Letters;
+    }
+    return Columns::LettersAndChinese;
+}
+
 }  // namespace
 
+QStringList fixedWidthCjkFamilies() {
+    // Song-style faces first, as 宋体 is; fonts-arphic-ukai, which the program
+    // installs for 楷体, also draws Chinese exactly two letters wide; the
+    // fixed-width face of fonts-wqy-microhei lines up letters only (its
+    // Chinese is five thirds of a letter).
+    return {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC"),
+            QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("AR PL UKai CN"),
+            QStringLiteral("WenQuanYi Micro Hei Mono")};
+}
+
+QString songStandIn() {
+    for (Columns wanted : {Columns::LettersAndChinese, Columns::Letters}) {
+        for (const QString& family : fixedWidthCjkFamilies()) {
+            if (columnsOf(family) == wanted)
+                return family;
+        }
+    }
+    return QString::fromLatin1(kCjkFamily);
+}
+
 void installFontSubstitutions() {
+    const QString cjk = QString::fromLatin1(kCjkFamily);
     // The CJK fonts come last or alone so that Chinese captions never fall to boxes.
     const Substitution table[] = {
-        {"楷体_GB2312", {"AR PL UKai CN", "WenQuanYi Micro Hei"}},
-        {"宋体", {"WenQuanYi Micro Hei"}},
-        {"MS Sans Serif", {"DejaVu Sans", "WenQuanYi Micro Hei"}},
-        {"System", {"DejaVu Sans", "WenQuanYi Micro Hei"}},
-        {"Arial", {"DejaVu Sans", "WenQuanYi Micro Hei"}},
+        {"楷体_GB2312", {"AR PL UKai CN", cjk}}, {"宋体", {songStandIn(), cjk}},
+        {"MS Sans Serif", {"DejaVu Sans", cjk}}, {"System", {"DejaVu Sans", cjk}},
+        {"Arial", {"DejaVu Sans", cjk}},
     };
-    for (const auto& row : table)
-        QFont::insertSubstitutions(QString::fromUtf8(row.family), row.replacements);
+    for (const auto& row : table) {
+        QStringList replacements = row.replacements;
+        replacements.removeDuplicates();
+        QFont::insertSubstitutions(QString::fromUtf8(row.family), replacements);
+    }
     // Qt's own dialogs and message boxes use the desktop's font: its Chinese
     // too comes from the fonts the program installs, not whatever else is there.
-    QFont::insertSubstitution(QApplication::font().family(), QStringLiteral("WenQuanYi Micro Hei"));
+    QFont::insertSubstitution(QApplication::font().family(), cjk);
 }
 
 }  // namespace pw::gui

@@ -2,7 +2,21 @@
 // The program's windows name Windows fonts; this machine maps them to fonts it
 // has, and the Chinese of every window to the CJK fonts the program installs.
 
+#include <QString>
+#include <QStringList>
+
 namespace pw::gui {
+
+// The fixed-width CJK families that may stand in for 宋体, best first: the
+// instruction texts line their columns up with blanks, counting a Chinese
+// character as two letters, as 宋体 draws them.
+QStringList fixedWidthCjkFamilies();
+
+// The family 宋体 stands for here: of those installed, the first that draws a
+// Chinese character exactly two letters wide, else the first whose letters
+// at least are equally wide, else the proportional CJK font the program
+// installs.
+QString songStandIn();
 
 // Call once, after the QApplication exists and before any window is created.
 void installFontSubstitutions();

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <set>
 
 #include "font_substitutions.hpp"
@@ -33,7 +34,7 @@ struct Expected {
 };
 
 QList<Expected> expectations() {
-    const QStringList song{"WenQuanYi Micro Hei"};
+    const QStringList song{pw::gui::songStandIn()};
     const QStringList kai{"AR PL UKai CN"};
     return {
         {InstructionWindow::Commands, "N19", "Form21", "Form21", QRect(154, 10, 565, 709), true,
@@ -42,6 +43,47 @@ QList<Expected> expectations() {
          song},
         {InstructionWindow::Usage, "N17", "Form99", "Help", QRect(285, 172, 445, 432), false, kai},
     };
+}
+
+// Where the text starts a column: the end of a run of two or more blanks
+// after some text, by line and character, and the column counted in letters,
+// a Chinese character (anything outside ASCII) counting two.
+struct ColumnStart {
+    int line;
+    int index;
+    int column;
+};
+
+QList<ColumnStart> columnStarts(const QStringList& lines) {
+    QList<ColumnStart> starts;
+    for (int l = 0; l < lines.size(); ++l) {
+        const QString& line = lines[l];
+        int column = 0;
+        int blanks = 0;
+        for (int i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c == u' ') {
+                ++blanks;
+            } else {
+                if (blanks >= 2 && blanks < i)
+                    starts.append({l, i, column});
+                blanks = 0;
+            }
+            if (!c.isLowSurrogate())
+                column += c.unicode() < 0x80 ? 1 : 2;
+        }
+    }
+    return starts;
+}
+
+// Where character `index` of `line` is drawn in `font`.
+qreal xOf(const QString& line, int index, const QFont& font) {
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(1e6);
+    layout.endLayout();
+    return first.cursorToX(index);
 }
 
 }  // namespace
@@ -124,6 +166,45 @@ class InstructionWindowsTest : public QObject {
                                     .arg(missing.size())
                                     .arg(missing.empty() ? 0u : uint(*missing.begin()), 4, 16)));
         }
+    }
+
+    // The notes line their columns up with blanks; drawn in a proportional
+    // font the columns would start anywhere.
+    void theNotesColumnsLineUp_data() {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<int>("which");
+        QTest::newRow("commands") << "N19" << int(InstructionWindow::Commands);
+        QTest::newRow("exercises") << "N11" << int(InstructionWindow::Exercises);
+    }
+    void theNotesColumnsLineUp() {
+        QFETCH(QString, menuItem);
+        QFETCH(int, which);
+        lab_->window->menuBar()->findChild<QAction*>(menuItem)->trigger();
+        const QPlainTextEdit& box =
+            lab_->window->instructionWindow(static_cast<InstructionWindow>(which)).textBox();
+        QVERIFY2(pw::gui::fixedWidthCjkFamilies().contains(QFontInfo(box.font()).family()),
+                 qPrintable(QFontInfo(box.font()).family() + " is no fixed-width CJK font"));
+        const QStringList lines = box.toPlainText().split(u'\n');
+        QHash<int, QList<ColumnStart>> byColumn;
+        for (const ColumnStart& start : columnStarts(lines)) byColumn[start.column] << start;
+        int compared = 0;
+        for (const QList<ColumnStart>& same : std::as_const(byColumn)) {
+            const ColumnStart& first = same.first();
+            const qreal x = xOf(lines[first.line], first.index, box.font());
+            for (const ColumnStart& other : same) {
+                const qreal otherX = xOf(lines[other.line], other.index, box.font());
+                QVERIFY2(qAbs(otherX - x) < 0.5,
+                         qPrintable(QString("column %1: line %2 at %3, line %4 at %5")
+                                        .arg(first.column)
+                                        .arg(first.line + 1)
+                                        .arg(x)
+                                        .arg(other.line + 1)
+                                        .arg(otherX)));
+                ++compared;
+            }
+        }
+        // The notes have columns enough for the test to mean something.
+        QVERIFY2(compared > 20, qPrintable(QString::number(compared)));
     }
 
     void theCloseBoxHidesItAndShowingAgainKeepsTheEdits() {
