@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "classroom/classroom.hpp"
 #include "classroom/homework_protocol.hpp"
 #include "classroom/homework_receiver.hpp"
-#include "classroom/classroom.hpp"
 #include "rule_table_check.hpp"
 #include "test_support.hpp"
 

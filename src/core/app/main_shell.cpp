@@ -52,8 +52,8 @@ void MainShell::start() {
     consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
     consoles_->setCaptionSink([this](std::string caption) { setCaption(std::move(caption)); });
     classroom_ = std::make_unique<Classroom>(ClassroomServices{
-        platform_.files, platform_.dialogs, platform_.timers, state_.programFolder, storePath, state_.labName,
-        [this](std::string caption) { setCaption(std::move(caption)); },
+        platform_.files, platform_.dialogs, platform_.timers, state_.programFolder, storePath,
+        state_.labName, [this](std::string caption) { setCaption(std::move(caption)); },
         [this](const TextWindow& window) {
             if (view_)
                 view_->textWindowChanged(window);
