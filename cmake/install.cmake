@@ -11,6 +11,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/labs/ DESTINATION ${PATHWICK_SHARE_DIR}/
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
               ${PROJECT_SOURCE_DIR}/docs/lab-script.md
               ${PROJECT_SOURCE_DIR}/docs/grading.md
+              ${PROJECT_SOURCE_DIR}/docs/grading-report.png
               ${PROJECT_SOURCE_DIR}/docs/pathwick-classroom.md
         DESTINATION ${PATHWICK_SHARE_DIR})
 
