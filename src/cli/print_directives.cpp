@@ -1,5 +1,6 @@
 #include "app/consoles.hpp"
 #include "console/console_window.hpp"
+#include "grading/ping_check.hpp"
 #include "grading/reach_matrix.hpp"
 #include "lab_runner.hpp"
 #include "runner_windows.hpp"
@@ -87,6 +88,30 @@ void printCaption(LabRunner& runner, const ScriptLine& line) {
     runner.print("caption " + window, {runner.shell().consoles().window(*kind).caption()});
 }
 
+// print path FROM TARGET: the devices a ping passes, then how it ends.
+void printPath(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 3, 3);
+    const auto source = grading::pingSourceNamed(line.args[1]);
+    if (!source)
+        throw ScriptError("'" + line.args[1] + "' is not a device (PCx, SWx or ROx)");
+    const std::string& target = line.args[2];
+    const ConfigStore& store = runner.shell().store();
+    if (!grading::targetAddress(store, target))
+        throw ScriptError("'" + target + "' is neither a dotted address nor PCx or SWx");
+    const grading::PingWay way = grading::pingWay(store, *source, target);
+    std::vector<std::string> lines;
+    for (const PathStep& step : way.steps) {
+        std::string text = step.device;
+        if (!step.in.empty())
+            text += " in " + step.in;
+        if (!step.out.empty())
+            text += " out " + step.out;
+        lines.push_back(std::move(text));
+    }
+    lines.push_back(way.reached ? "reached" : "stopped: " + way.reason);
+    runner.print("path " + line.args[1] + " " + target, lines);
+}
+
 void print(LabRunner& runner, const ScriptLine& line) {
     const std::string& what = arg(line, 0);
     if (what == "canvas") {
@@ -112,6 +137,8 @@ void print(LabRunner& runner, const ScriptLine& line) {
     } else if (what == "score") {
         expectArgs(line, 1, 1);
         runner.print("score", {runner.scoreSheet().scoreText()});
+    } else if (what == "path") {
+        printPath(runner, line);
     } else if (what == "matrix") {
         expectArgs(line, 1, 1);
         const ConfigStore& store = runner.shell().store();

@@ -1,8 +1,9 @@
 #pragma once
-// Runs every walk a lab offers twice, without and with the reason, and
-// tells the first difference: asking why must change no answer and none of
-// the values the walk shares with the consoles. A false answer must come
-// with a reason, a true one without.
+// Runs every walk a lab offers three times, without the reason, with it, and
+// with the reason and the way, and tells the first difference: asking why or
+// which way must change no answer and none of the values the walk shares with
+// the consoles. A false answer must come with a reason, a true one without,
+// and every way starts at the source.
 
 #include <functional>
 #include <string>
@@ -55,9 +56,13 @@ inline std::string walkBothWays(const ConfigStore& store, int* walks = nullptr,
                 continue;
             PingShared plain{.srcAddr = "x", .srcVlan = "7", .destVlan = "8", .accessTrace = {}};
             PingShared asked = plain;
+            PingShared wayAsked = plain;
             std::string why = "left over";
+            std::string wayWhy;
+            std::vector<PathStep> way{{"left", "over", ""}};
             const bool a = pcping(store, source, target, plain);
             const bool b = pcping(store, source, target, asked, &why);
+            const bool c = pcping(store, source, target, wayAsked, &wayWhy, &way);
             if (walks)
                 ++*walks;
             const std::string what = source.device + " -> '" + target + "'";
@@ -70,6 +75,12 @@ inline std::string walkBothWays(const ConfigStore& store, int* walks = nullptr,
                 return what + ": no reason for a failed ping";
             if (a && !why.empty())
                 return what + ": a reason for a ping that succeeds: " + why;
+            if (c != a || wayWhy != why || wayAsked.srcAddr != asked.srcAddr ||
+                wayAsked.srcVlan != asked.srcVlan || wayAsked.destVlan != asked.destVlan ||
+                wayAsked.accessTrace != asked.accessTrace)
+                return what + ": the answer, reason or shared values change when the way is asked";
+            if (way.empty() || way.front().device != source.device)
+                return what + ": the way does not start at the source";
         }
     }
     return {};

@@ -64,6 +64,15 @@ bool reachable(const ConfigStore& store, const PingSource& source, std::string_v
     return pcping(store, source, address, shared, whyNot);
 }
 
+namespace {
+
+std::string withoutAddress(std::string_view target) {
+    return std::string(target) +
+           (text::startsWith(target, "SW") ? " 没有配置管理 IP 地址" : " 没有配置 IP 地址");
+}
+
+}  // namespace
+
 CheckOutcome checkPing(const ConfigStore& store, const PingSource& source, std::string_view target,
                        bool expectReachable) {
     const std::string address = targetAddress(store, target).value_or(std::string());
@@ -71,9 +80,7 @@ CheckOutcome checkPing(const ConfigStore& store, const PingSource& source, std::
         // A host or switch without an address answers no ping.
         if (!expectReachable)
             return {true, {}};
-        return {false,
-                std::string(target) + (text::startsWith(target, "SW") ? " 没有配置管理 IP 地址"
-                                                                      : " 没有配置 IP 地址")};
+        return {false, withoutAddress(target)};
     }
     std::string whyNot;
     const bool answered = reachable(store, source, address, expectReachable ? &whyNot : nullptr);
@@ -82,6 +89,19 @@ CheckOutcome checkPing(const ConfigStore& store, const PingSource& source, std::
     if (expectReachable)
         return {false, whyNot};
     return {false, source.device + " 能 ping 通 " + address + "，本应不通"};
+}
+
+PingWay pingWay(const ConfigStore& store, const PingSource& source, std::string_view target) {
+    PingWay way;
+    const std::string address = targetAddress(store, target).value_or(std::string());
+    if (address.empty()) {
+        way.steps.push_back({source.device, {}, {}});
+        way.reason = withoutAddress(target);
+        return way;
+    }
+    PingShared shared;
+    way.reached = pcping(store, source, address, shared, &way.reason, &way.steps);
+    return way;
 }
 
 CheckOutcome checkStore(const ConfigStore& store, std::string_view section, std::string_view key,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "packet/path_walk.hpp"
 #include "store/config_store.hpp"
@@ -32,6 +33,16 @@ std::optional<std::string> targetAddress(const ConfigStore& store, std::string_v
 // above accept them.
 CheckOutcome checkPing(const ConfigStore& store, const PingSource& source, std::string_view target,
                        bool expectReachable);
+
+// The way a ping from `source` to `target` (as check ping names it) goes: the
+// devices it passes, and whether it reaches the target or why it stops (the
+// reason a failed check ping gives). What the desktop draws on the canvas.
+struct PingWay {
+    std::vector<PathStep> steps;
+    bool reached = false;
+    std::string reason;  // empty when reached
+};
+PingWay pingWay(const ConfigStore& store, const PingSource& source, std::string_view target);
 
 // check store SECTION KEY = VALUE.
 CheckOutcome checkStore(const ConfigStore& store, std::string_view section, std::string_view key,

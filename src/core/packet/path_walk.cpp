@@ -15,15 +15,65 @@ bool Walk::run(const PingSource& source) {
     const bool reachable = walk(source);
     // A host without a cable reads its cable as "1" and fails further on; the
     // cable is what the student must mend first.
-    if (!reachable && why_ && source.kind == PingSourceKind::Host && !shared_.srcAddr.empty() &&
-        !store_.has(source.device, keys::cable(source.device)))
+    const bool withoutCable = !reachable && source.kind == PingSourceKind::Host &&
+                              !shared_.srcAddr.empty() &&
+                              !store_.has(source.device, keys::cable(source.device));
+    if (withoutCable && why_)
         *why_ = reason::hostWithoutCable(source.device);
+    if (way_) {
+        if (reachable)
+            keepTrailToTarget();
+        else if (!wayKept_ || withoutCable)
+            *way_ = {PathStep{source.device, {}, {}}};
+    }
     return reachable;
+}
+
+void Walk::keepTrailToTarget() {
+    keepTrail();
+    if (target_.empty() || way_->empty())
+        return;  // the source itself, or 127.0.0.1
+    const std::string targetDevice = text::left(target_, 3);
+    if (isHostId(target_)) {
+        // The host's cable end: a switch port, or a router port.
+        stepTo(destDev_, destOwner_);
+        way_->push_back({target_, {}, {}});
+    } else {
+        stepTo(targetDevice, {});
+        if (isRouterId(target_))
+            way_->back().in = target_;
+    }
+}
+
+// The last step of the way on to `device` (leaving it by `out`), when the way
+// does not end there yet: a router reaches the segment of one of its ports.
+void Walk::stepTo(const std::string& device, const std::string& out) {
+    PathStep& last = way_->back();
+    if (last.device == device) {
+        if (!out.empty())
+            last.out = out;
+        return;
+    }
+    std::string in;
+    if (isRouterId(last.device)) {
+        for (const auto port : kRouterPhysicalPorts) {
+            const std::string portId = last.device + std::string(port);
+            const std::string far = cableAt(store_, portId);
+            if (text::left(far, 3) != device)
+                continue;
+            if (last.out.empty())
+                last.out = portId;
+            in = far;
+            break;
+        }
+    }
+    way_->push_back({device, in, out});
 }
 
 bool Walk::walk(const PingSource& source) {
     const bool hostSource = source.kind == PingSourceKind::Host;
     const Source s = readSource(source);
+    enter(srcId_, {});
 
     // Trivial answers. An empty destination names nothing, not even a host
     // without an address.
@@ -69,6 +119,9 @@ bool Walk::walk(const PingSource& source) {
     const std::string& srcVlan = shared_.srcVlan;
     const std::string& destVlan = side_.destVlan;
     const bool sameSubnet = srcNet_ == side_.destNet;
+    // A host's first device is the one its cable leads to.
+    if (s.attachDev != srcId_)
+        enter(s.attachDev, s.attachPort);
 
     // Same device, same subnet.
     if (sameSubnet && s.attachDev == destDev_) {
@@ -82,6 +135,7 @@ bool Walk::walk(const PingSource& source) {
         return sameSubnetBehindSwitch(s.attachDev);
 
     if (s.gateway != "router" && !gatewayValid(s.gateway)) {
+        backTo(1);  // without a gateway the packet never leaves the source
         stop([&] { return whyNoGateway(s.gateway); });
         return false;
     }
@@ -170,11 +224,17 @@ bool Walk::findipOnce(const std::string& router) {
 namespace pw {
 
 bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
-            PingShared& shared, std::string* whyNot) {
+            PingShared& shared, std::string* whyNot, std::vector<PathStep>* way) {
     shared.accessTrace.reset();
     if (whyNot)
         whyNot->clear();
-    walk::Walk walk(store, destination, shared, whyNot);
+    // The way goes with the reason, so a way asked for needs a reason too.
+    std::string ownWhy;
+    if (way && !whyNot)
+        whyNot = &ownWhy;
+    if (way)
+        way->clear();
+    walk::Walk walk(store, destination, shared, whyNot, way);
     const bool reachable = walk.run(source);
     if (whyNot && reachable)
         whyNot->clear();

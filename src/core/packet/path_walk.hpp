@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/config_store.hpp"
 
@@ -45,6 +46,15 @@ struct PingShared {
     std::optional<std::string> accessTrace;
 };
 
+// One device a walk passes: its ID and the ports it came in by and left by,
+// empty where the walk names none (the source's way in, the target's way out).
+struct PathStep {
+    std::string device;
+    std::string in;
+    std::string out;
+    bool operator==(const PathStep&) const = default;
+};
+
 // True when `destination` (the ping target, as typed) is reachable from
 // `source`. Finishes in bounded time on any lab: see the route walk in
 // path_walk.cpp.
@@ -54,7 +64,12 @@ struct PingShared {
 // way on, naming devices, ports, addresses and list numbers as stored. It
 // is left empty when the answer is true. Asking for it changes nothing else:
 // the answer and `shared` come out the same, and without it no text is built.
+//
+// With `way`, the devices the walk passed, in order: up to the target when
+// the answer is true, else up to where the path stops (the device of the
+// reason), or the source alone when the walk never left it.
 bool pcping(const ConfigStore& store, const PingSource& source, std::string_view destination,
-            PingShared& shared, std::string* whyNot = nullptr);
+            PingShared& shared, std::string* whyNot = nullptr,
+            std::vector<PathStep>* way = nullptr);
 
 }  // namespace pw

@@ -17,9 +17,13 @@ namespace pw::walk {
 bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
     const std::string& srcVlan = shared_.srcVlan;
     const std::string& destVlan = side_.destVlan;
+    const std::size_t base = depth();
     for (const SwitchLink& firstHop : cabledPorts(store_, attachDev)) {
         const std::string& peer = firstHop.far;
         const std::string peerDev = firstHop.farDevice();
+        backTo(base);
+        leaveBy(firstHop.port);
+        enter(peerDev, peer);
         const LinkVlans first = linkVlans(store_, firstHop);
         const PortVlan& p = first.near;
         const bool t1 = first.trunked();
@@ -47,10 +51,14 @@ bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
             }
             return true;
         }
+        const std::size_t secondDepth = depth();
         for (const SwitchLink& secondHop : cabledPorts(store_, peerDev)) {
             const std::string& q = secondHop.far;
             if (secondHop.farDevice() != destDev_)
                 continue;
+            backTo(secondDepth);
+            leaveBy(secondHop.port);
+            enter(destDev_, q);
             const LinkVlans second = linkVlans(store_, secondHop);
             const PortVlan& qs = second.near;
             const bool t2 = second.trunked();
@@ -88,6 +96,7 @@ bool Walk::sameSubnetBehindSwitch(const std::string& attachDev) {
             return reached;
         }
     }
+    backTo(base);
     stop([&] {
         return srcVlan != destVlan ? whyVlansDiffer()
                                    : reason::notWithinSwitches(srcId_, attachDev, destination_);

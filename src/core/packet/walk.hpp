@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "packet/owner_lookup.hpp"
 #include "packet/path_walk.hpp"
@@ -46,8 +47,8 @@ inline bool isHostId(std::string_view id) {
 class Walk {
   public:
     Walk(const ConfigStore& store, std::string_view destination, PingShared& shared,
-         std::string* why)
-        : store_(store), destination_(destination), shared_(shared), why_(why) {}
+         std::string* why, std::vector<PathStep>* way)
+        : store_(store), destination_(destination), shared_(shared), why_(why), way_(way) {}
 
     bool run(const PingSource& source);
 
@@ -77,16 +78,52 @@ class Walk {
     // Why the walk stops, built only when asked for. stop(): this rule ends
     // the walk. deadEnd(): one way on is closed; the first such one is kept
     // unless a rule later ends the walk.
+    // The way goes with the reason: where a reason is set, the trail walked
+    // to that point is kept as the way.
     template <class Text>
     void stop(Text&& text) {
         if (why_)
             *why_ = text();
+        keepTrail();
     }
     template <class Text>
     void deadEnd(Text&& text) {
-        if (why_ && why_->empty())
+        if (why_ && why_->empty()) {
             *why_ = text();
+            keepTrail();
+        }
     }
+
+    // The trail: the devices from the source to where the walk stands now,
+    // kept only when a way is asked for. A loop that tries one way after the
+    // other goes back to its own depth before each; a walk that reaches the
+    // target or stops leaves the trail as it is.
+    void enter(std::string_view device, std::string_view in) {
+        if (way_)
+            trail_.push_back({std::string(device), std::string(in), {}});
+    }
+    void leaveBy(std::string_view out) {
+        if (way_ && !trail_.empty())
+            trail_.back().out = std::string(out);
+    }
+    std::size_t depth() const { return trail_.size(); }
+    void backTo(std::size_t depth) {
+        if (!way_)
+            return;
+        trail_.resize(depth);
+        if (!trail_.empty())
+            trail_.back().out.clear();
+    }
+    void keepTrail() {
+        if (way_) {
+            *way_ = trail_;
+            wayKept_ = true;
+        }
+    }
+    // The trail to the target: the devices between the last one reached and
+    // the target itself.
+    void keepTrailToTarget();
+    void stepTo(const std::string& device, const std::string& out);
     std::string whyNoSource(const PingSource& source, const Source& s) const;
     std::string whyNoGateway(const std::string& gateway);
     std::string whyRouterMisses(const std::string& router) const;
@@ -99,7 +136,10 @@ class Walk {
     const ConfigStore& store_;
     const std::string destination_;
     PingShared& shared_;
-    std::string* const why_;  // null: no reason is wanted
+    std::string* const why_;            // null: no reason is wanted
+    std::vector<PathStep>* const way_;  // null: no way is wanted
+    std::vector<PathStep> trail_;
+    bool wayKept_ = false;
 
     std::string srcId_;
     std::string target_;  // the destination's owner: PCB, SWC, ROAf1

@@ -26,11 +26,15 @@ bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
         firstHops.push_back({std::string(), attachPort});
     LinkVlans first;
     std::string nextDev;
+    const std::size_t base = depth();
     for (const SwitchLink& firstHop : firstHops) {
+        backTo(base);
         attachPort = firstHop.far;
         if (!firstHop.port.empty()) {
             nextDev = firstHop.farDevice();
             first = linkVlans(store_, firstHop);
+            leaveBy(firstHop.port);
+            enter(nextDev, attachPort);
         }
         const PortVlan& p = first.near;
         std::vector<SwitchLink> secondHops;
@@ -38,7 +42,9 @@ bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
             secondHops = cabledPorts(store_, nextDev);
         else
             secondHops.push_back({std::string(), attachPort});
+        const std::size_t secondDepth = depth();
         for (const SwitchLink& secondHop : secondHops) {
+            backTo(secondDepth);
             const std::string& routerPort = secondHop.far;
             // A router behind a second switch: the link between the switches
             // must carry the source's VLAN or be a trunk.
@@ -50,6 +56,10 @@ bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
             if (!isRouterId(routerPort))
                 continue;
             const std::string walkRouter = text::left(routerPort, 3);
+            if (!secondHop.port.empty()) {
+                leaveBy(secondHop.port);
+                enter(walkRouter, routerPort);
+            }
             const std::string subAddr =
                 store_.read(walkRouter, keys::subinterface1Address(routerPort));
             if (deniesAt(routerPort, true))
@@ -71,6 +81,7 @@ bool Walk::firstRouter(std::string attachPort, const std::string& attachDev) {
                 return v == Verdict::Reach;
         }
     }
+    backTo(base);
     deadEnd([&] { return reason::noRouterReached(srcId_, attachDev); });
     return false;
 }
@@ -103,11 +114,13 @@ Verdict Walk::routeWalk(const std::string& router, int hop) {
 Verdict Walk::examineTable(const std::string& router, int hop) {
     const std::string table = store_.read(router, "route") + store_.read(router, "ip route");
     bool routeFound = false;
+    const std::size_t base = depth();
     for (const auto& entry : text::barEntries(table)) {
         const std::string network = netid(entry);
         if (network != side_.destNet && network != "0.0.0.0")
             continue;
         routeFound = true;
+        backTo(base);
         const std::string nextHop = text::after(text::after(entry, " "), " ");
         const std::string owner = lookup(nextHop).owner;
         if (owner.empty()) {
@@ -121,8 +134,9 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
             continue;
         }
         link = ltodelf(link);
+        std::string switchPort;  // the next hop's end on a switch between
         if (isSwitchId(link)) {
-            const std::string switchPort = link;
+            switchPort = link;
             link = findro(store_, link);
             if (link.empty()) {
                 deadEnd(
@@ -134,8 +148,14 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
             stop([&] { return whyNextHopElsewhere(router, nextHop, owner, link); });
             return Verdict::Fail;
         }
+        leaveBy(link);
         if (deniesAt(link, false))
             return Verdict::Fail;
+        if (!switchPort.empty() && way_) {
+            enter(text::left(switchPort, 3), cableAt(store_, link));
+            leaveBy(switchPort);
+        }
+        enter(next, owner);
         if (deniesAt(owner, true))
             return Verdict::Fail;
         if (findipOnce(next))
@@ -148,6 +168,7 @@ Verdict Walk::examineTable(const std::string& router, int hop) {
             deadEnd([&] { return reason::tooManyHops(next, kMaxTables, destination_); });
         }
     }
+    backTo(base);
     if (!routeFound)
         deadEnd([&] { return whyRouterMisses(router); });
     return Verdict::Open;
