@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/instance_lock.hpp"
 #include "grade_entries.hpp"
+#include "grade_files.hpp"
 #include "platform/file_system.hpp"
 #include "report_context.hpp"
 #include "report_csv.hpp"
@@ -13,7 +13,6 @@
 #include "report_paths.hpp"
 #include "report_text.hpp"
 #include "report_xlsx.hpp"
-#include "temporary_folder.hpp"
 #include "text/slice.hpp"
 
 namespace pw::cli {
@@ -66,17 +65,12 @@ class FileGrading {
 
     // False when the run failed for another reason than the file.
     bool grade(const fs::path& file) {
-        TemporaryFolder temporary;
-        if (temporary.path().empty())
-            return fail("no temporary folder could be made");
-        const std::string folder = temporary.path() + "/";
-        std::string lockError;
-        const auto lock = InstanceLock::acquire(folder, &lockError);
-        if (!lock)
-            return fail(lockError);
+        // The program folder is the run's alone and in memory: no other copy
+        // can share it, so it needs no lock, and it is gone with the run.
+        GradingFiles files;
         // Only the checks' results count: print output is left out.
         std::ostringstream discarded;
-        LabRunner runner(folder, discarded);
+        LabRunner runner(std::string(GradingFiles::kProgramFolder), discarded, files);
         if (run_.prepare)
             run_.prepare(runner);
 
@@ -164,12 +158,6 @@ class FileGrading {
         result_.error = "ERROR line " + std::to_string(lineNumber) + ": " + reason;
         err_ << "pathwick-lab: " << escapedText(result_.name) << ": line " << lineNumber << ": "
              << escapedText(reason) << '\n';
-        return false;
-    }
-
-    bool fail(const std::string& reason) {
-        result_.error = "ERROR: " + reason;
-        err_ << "pathwick-lab: " << escapedText(result_.name) << ": " << reason << '\n';
         return false;
     }
 
