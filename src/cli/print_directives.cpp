@@ -3,7 +3,9 @@
 #include "grading/ping_check.hpp"
 #include "grading/reach_matrix.hpp"
 #include "lab_runner.hpp"
+#include "platform/file_system.hpp"
 #include "runner_windows.hpp"
+#include "self_check.hpp"
 #include "text/slice.hpp"
 
 namespace pw::cli {
@@ -112,6 +114,33 @@ void printPath(LabRunner& runner, const ScriptLine& line) {
     runner.print("path " + line.args[1] + " " + target, lines);
 }
 
+// The runner's exercise labs: labs/ of the working folder, where scripts load
+// the exercises from (menu N3 labs/NAME).
+constexpr const char* kExerciseLabs = "labs/";
+
+// selfcheck [NAME]: the exercise's grading script on a copy of the running lab.
+void selfcheck(LabRunner& runner, const ScriptLine& line) {
+    expectArgs(line, 0, 1);
+    const std::string exercise =
+        line.args.empty() ? exerciseOfLab(runner.shell().state().loadedLab) : line.args[0];
+    std::string problem = "还没有装入练习，不知道要检查哪一个";
+    std::optional<std::string> script;
+    if (!exercise.empty()) {
+        LocalFileSystem files;
+        script = exerciseScript(files, kExerciseLabs, exercise, &problem);
+    }
+    std::ostream& out = runner.out();
+    if (!script) {
+        out << "=== selfcheck\n" << problem << "\n=== end\n";
+        return;
+    }
+    const SelfCheckResult result =
+        selfCheck(runner.shell().store(), runner.shell().canvas(), exercise, *script);
+    out << "=== selfcheck " << result.exercise << '\n';
+    for (const auto& checkLine : result.lines) out << checkLine << '\n';
+    out << result.score << '/' << result.total << "\n=== end\n";
+}
+
 void print(LabRunner& runner, const ScriptLine& line) {
     const std::string& what = arg(line, 0);
     if (what == "canvas") {
@@ -153,6 +182,7 @@ void print(LabRunner& runner, const ScriptLine& line) {
 
 void addPrintDirectives(std::map<std::string, DirectiveHandler>& table) {
     table["print"] = print;
+    table["selfcheck"] = selfcheck;
 }
 
 }  // namespace pw::cli

@@ -83,6 +83,7 @@ void MainShell::loadLab() {
     if (!replaceStoreFrom(*path, "无法装入文件 "))
         return;
     state_.labName = fileNameOf(*path);
+    state_.loadedLab = state_.labName;
     setCaption(state_.programFolder + state_.labName);
     applyLoadedLayout();
 }

@@ -12,6 +12,9 @@ struct ShellState {
     std::string programFolder;  // with its trailing separator
     GestureState gesture;       // dragging, dragOrigin, PendingPort, HitZone thresholds
     std::string labName;        // LabName: the last loaded lab file, without folder
+    // The last lab file loaded, without folder: a hand-in's name dialog
+    // changes LabName, not this. The self-check's exercise by default.
+    std::string loadedLab;
 };
 
 }  // namespace pw
