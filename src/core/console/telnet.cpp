@@ -77,9 +77,10 @@ std::string telnet(ConsoleSession& session, std::string_view text) {
             return std::string(telnet_reply::kNotReachable);
         const std::string owner = text::left(searchjk(session.store(), target).owner, 3);
         const ConfigStore& store = session.store();
-        if (text::at(owner, 0) != 'P' && store.read(owner, keys::lineLogin("vty")) != "login")
+        if (text::at(owner, 0) != 'P' &&
+            store.read(owner, keys::lineLogin(keys::kVtyLine)) != "login")
             return std::string(telnet_reply::kNoVtyLogin);
-        if (!store.read(owner, keys::linePassword("vty")).empty())
+        if (!store.read(owner, keys::linePassword(keys::kVtyLine)).empty())
             return owner;
         target = owner;
     }
@@ -96,7 +97,7 @@ std::string typedVtyPassword(std::string_view line) {
 
 bool vtyPasswordAccepted(ConsoleSession& session, std::string_view typed) {
     const std::string& target = session.globals().telnetTarget;
-    return typed == session.store().read(target, keys::linePassword("vty"));
+    return typed == session.store().read(target, keys::linePassword(keys::kVtyLine));
 }
 
 bool opened(std::string_view reply) {

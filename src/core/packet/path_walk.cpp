@@ -100,7 +100,7 @@ bool Walk::walk(const PingSource& source) {
     side_.destNet = netid(owner.ownerAddress);
     destDev_ = text::left(destOwner_, 3);
     if (isSwitchId(destOwner_)) {
-        side_.destVlan = store_.read(destOwner_, "sw-vlan");
+        side_.destVlan = store_.read(destOwner_, keys::kManagementVlan);
     } else if (isHostId(destOwner_)) {
         destOwner_ = cableAt(store_, destOwner_);
         destDev_ = text::left(destOwner_, 3);
@@ -164,7 +164,7 @@ Walk::Source Walk::readSource(const PingSource& source) {
             s.gateway = store_.read(id, keys::gateway(id), "1");
             s.attachPort = id;
             s.attachDev = id;
-            shared_.srcVlan = store_.read(id, "sw-vlan");
+            shared_.srcVlan = store_.read(id, keys::kManagementVlan);
             break;
         case PingSourceKind::Host:
             s.value = store_.read(id, keys::address(id));

@@ -112,7 +112,8 @@ Verdict Walk::routeWalk(const std::string& router, int hop) {
 }
 
 Verdict Walk::examineTable(const std::string& router, int hop) {
-    const std::string table = store_.read(router, "route") + store_.read(router, "ip route");
+    const std::string table =
+        store_.read(router, keys::kLearnedRoutes) + store_.read(router, keys::kStaticRoutes);
     bool routeFound = false;
     const std::size_t base = depth();
     for (const auto& entry : text::barEntries(table)) {

@@ -2,6 +2,7 @@
 
 #include "console/console_session.hpp"
 #include "router/router_dispatcher.hpp"
+#include "store/key_schema.hpp"
 
 namespace pw {
 
@@ -25,7 +26,7 @@ void RouterConsole::activated() {
     g.switchConsoleActive = false;
     box_->caretToEnd();
     // The hostname comes from the store: it also ends the ROM monitor's "rommon".
-    g.currentHostname = session_.store().read(g.currentRouter, "hostname:", "router");
+    g.currentHostname = session_.store().read(g.currentRouter, keys::kHostname, "router");
     setCaption(g.currentRouter + "  开始工作 ");
 }
 

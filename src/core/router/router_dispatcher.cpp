@@ -44,7 +44,7 @@ void runRouterDispatcher(RouterConsole& console) {
             break;
         case IntoFollowUp::Reload:
             // A fresh screen with the stored hostname in user mode.
-            g.currentHostname = store.read(device, "hostname:");
+            g.currentHostname = store.read(device, keys::kHostname);
             if (g.currentHostname.empty())
                 g.currentHostname = "router";
             console.replaceText("");

@@ -28,7 +28,7 @@ std::string romPrompt(IntoContext&, const std::string&) {
 
 std::string confreg(IntoContext& c, const std::string& line) {
     // The register keeps at most 6 characters.
-    c.store.write(c.device, "confreg", text::left(text::after(line, " "), 6));
+    c.store.write(c.device, keys::kConfigRegister, text::left(text::after(line, " "), 6));
     return kRommon;
 }
 
@@ -37,12 +37,12 @@ std::string askEnablePassword(IntoContext&, const std::string&) {
 }
 
 std::string checkEnablePassword(IntoContext& c, const std::string& line) {
-    std::string expected = c.store.read(c.device, "s-password:");
+    std::string expected = c.store.read(c.device, keys::kSecret);
     bool secret = !expected.empty();
     if (!secret)
-        expected = c.store.read(c.device, "password:");
+        expected = c.store.read(c.device, keys::kPassword);
     // Password recovery: with the register at 0x9226 the stored passwords are ignored.
-    if (c.store.read(c.device, "confreg") == "0x9226") {
+    if (c.store.read(c.device, keys::kConfigRegister) == "0x9226") {
         expected.clear();
         secret = false;
     }
@@ -63,7 +63,7 @@ std::string romIpAddress(IntoContext& c, const std::string& line) {
 
 std::string romSubnetMask(IntoContext& c, const std::string& line) {
     c.router.romSubnetMask = text::after(line, "=");
-    c.store.write(c.device, c.device + "f0 ip",
+    c.store.write(c.device, keys::address(c.device + "f0"),
                   c.router.romIpAddress + " " + c.router.romSubnetMask);
     return kRommon;
 }
@@ -115,7 +115,7 @@ std::string exitMode(IntoContext& c, const std::string& line) {
 
 std::string hostname(IntoContext& c, const std::string& line) {
     c.globals.currentHostname = text::after(line, " ");
-    c.store.write(c.device, "hostname:", c.globals.currentHostname);
+    c.store.write(c.device, keys::kHostname, c.globals.currentHostname);
     const auto paren = text::find(line, "(");
     return c.globals.currentHostname +
            (paren == text::npos ? std::string() : text::mid(line, paren, 9));
@@ -133,22 +133,22 @@ std::string enableSecret(IntoContext& c, const std::string& line) {
     // A secret that cannot be hashed is refused; storing the empty result would clear it.
     if (!word.empty() && hash.empty())
         return notRecognised(c, line);
-    c.store.write(c.device, "s-password:", hash);
+    c.store.write(c.device, keys::kSecret, hash);
     return defaultReply(line);
 }
 
 std::string enablePassword(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, "password:", enableWord(line));
+    c.store.write(c.device, keys::kPassword, enableWord(line));
     return defaultReply(line);
 }
 
 std::string lineConsole(IntoContext& c, const std::string&) {
-    c.globals.currentPort = "console";
+    c.globals.currentPort = keys::kConsoleLine;
     return c.globals.currentHostname + "(config-line)#";
 }
 
 std::string lineVty(IntoContext& c, const std::string&) {
-    c.globals.currentPort = "vty";
+    c.globals.currentPort = keys::kVtyLine;
     return c.globals.currentHostname + "(config-line)#";
 }
 

@@ -1,5 +1,6 @@
 #include "router/routing_config.hpp"
 
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw::router_routing {
@@ -13,7 +14,7 @@ std::string argumentAt(const std::string& line, std::size_t offset) {
     return hash == text::npos ? std::string() : text::mid(line, hash + offset);
 }
 
-std::string removeEntry(IntoContext& c, const char* key, const std::string& entry,
+std::string removeEntry(IntoContext& c, std::string_view key, const std::string& entry,
                         const std::string& list) {
     std::string result;
     for (const auto& e : text::barEntries(list)) {
@@ -26,15 +27,15 @@ std::string removeEntry(IntoContext& c, const char* key, const std::string& entr
 
 // Starting a protocol needs routing enabled; without it the reply types
 // "ip routing" after the prompt, so that Enter enables it.
-std::string startProtocol(IntoContext& c, const std::string& line, const char* key) {
-    if (c.store.read(c.device, "ip routing") != "yes")
+std::string startProtocol(IntoContext& c, const std::string& line, std::string_view key) {
+    if (c.store.read(c.device, keys::kIpRouting) != "yes")
         return defaultReply(line) + "ip routing";
     c.store.write(c.device, key, "yes");
     const auto hash = text::find(line, "#");
     return text::left(line, hash == 0 ? 0 : hash - 1) + "-router)#";
 }
 
-std::string stopProtocol(IntoContext& c, const std::string& line, const char* key) {
+std::string stopProtocol(IntoContext& c, const std::string& line, std::string_view key) {
     c.store.deleteKey(c.device, key);
     return defaultReply(line);
 }
@@ -42,11 +43,11 @@ std::string stopProtocol(IntoContext& c, const std::string& line, const char* ke
 }  // namespace
 
 std::string delroute(IntoContext& c, const std::string& entry, const std::string& list) {
-    return removeEntry(c, "ip route", entry, list);
+    return removeEntry(c, keys::kStaticRoutes, entry, list);
 }
 
 std::string delnetwork(IntoContext& c, const std::string& entry, const std::string& list) {
-    return removeEntry(c, "network", entry, list);
+    return removeEntry(c, keys::kNetworks, entry, list);
 }
 
 std::optional<std::string> classfulNetwork(const std::string& network) {
@@ -63,18 +64,18 @@ std::optional<std::string> classfulNetwork(const std::string& network) {
 }
 
 std::string configRegister(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, "confreg", text::left(text::after(line, " "), 6));
+    c.store.write(c.device, keys::kConfigRegister, text::left(text::after(line, " "), 6));
     return defaultReply(line);
 }
 
 std::string ipRouting(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, "ip routing", "yes");
+    c.store.write(c.device, keys::kIpRouting, "yes");
     return defaultReply(line);
 }
 
 std::string noIpRouting(IntoContext& c, const std::string& line) {
     // The protocols stay configured; they only stop routing.
-    c.store.deleteKey(c.device, "ip routing");
+    c.store.deleteKey(c.device, keys::kIpRouting);
     return defaultReply(line);
 }
 
@@ -82,13 +83,13 @@ std::string addRoute(IntoContext& c, const std::string& line) {
     // A route typed again moves to the end of the list.
     ConfigStore::Batch batch(c.store);
     const std::string route = argumentAt(line, 10);
-    const std::string list = delroute(c, route, c.store.read(c.device, "ip route"));
-    c.store.write(c.device, "ip route", list + route + "|");
+    const std::string list = delroute(c, route, c.store.read(c.device, keys::kStaticRoutes));
+    c.store.write(c.device, keys::kStaticRoutes, list + route + "|");
     return defaultReply(line);
 }
 
 std::string removeRoute(IntoContext& c, const std::string& line) {
-    delroute(c, argumentAt(line, 13), c.store.read(c.device, "ip route"));
+    delroute(c, argumentAt(line, 13), c.store.read(c.device, keys::kStaticRoutes));
     return defaultReply(line);
 }
 
@@ -97,44 +98,44 @@ std::string addNetwork(IntoContext& c, const std::string& line) {
     if (!network)
         return line;  // not a network: "?" and the prompt again
     ConfigStore::Batch batch(c.store);
-    const std::string list = delnetwork(c, *network, c.store.read(c.device, "network"));
-    c.store.write(c.device, "network", list + *network + "|");
+    const std::string list = delnetwork(c, *network, c.store.read(c.device, keys::kNetworks));
+    c.store.write(c.device, keys::kNetworks, list + *network + "|");
     return defaultReply(line);
 }
 
 std::string removeAllNetworks(IntoContext& c, const std::string& line) {
-    c.store.deleteKey(c.device, "network");
+    c.store.deleteKey(c.device, keys::kNetworks);
     return defaultReply(line);
 }
 
 std::string removeNetwork(IntoContext& c, const std::string& line) {
     // No completion here: a completed entry is removed only with its mask typed.
-    delnetwork(c, argumentAt(line, 12), c.store.read(c.device, "network"));
+    delnetwork(c, argumentAt(line, 12), c.store.read(c.device, keys::kNetworks));
     return defaultReply(line);
 }
 
 std::string startRip(IntoContext& c, const std::string& line) {
-    return startProtocol(c, line, "rip");
+    return startProtocol(c, line, keys::kRip);
 }
 
 std::string startOspf(IntoContext& c, const std::string& line) {
-    return startProtocol(c, line, "ospf");
+    return startProtocol(c, line, keys::kOspf);
 }
 
 std::string startIgrp(IntoContext& c, const std::string& line) {
-    return startProtocol(c, line, "igrp");
+    return startProtocol(c, line, keys::kIgrp);
 }
 
 std::string stopRip(IntoContext& c, const std::string& line) {
-    return stopProtocol(c, line, "rip");
+    return stopProtocol(c, line, keys::kRip);
 }
 
 std::string stopOspf(IntoContext& c, const std::string& line) {
-    return stopProtocol(c, line, "ospf");
+    return stopProtocol(c, line, keys::kOspf);
 }
 
 std::string stopIgrp(IntoContext& c, const std::string& line) {
-    return stopProtocol(c, line, "igrp");
+    return stopProtocol(c, line, keys::kIgrp);
 }
 
 }  // namespace pw::router_routing

@@ -61,11 +61,16 @@ void renderPort(std::vector<std::string>& lines, const ConfigStore& store,
         u = "! ";
     lines[p.second] = u + v2;
 
-    for (const auto& [direction, index] : {std::pair{" in", p.in}, std::pair{" out", p.out}}) {
-        const std::string bound =
-            read(direction == std::string_view(" in") ? keys::accessIn(id) : keys::accessOut(id));
+    struct Binding {
+        std::string key;
+        std::size_t line;
+        std::string_view direction;
+    };
+    for (const Binding& b :
+         {Binding{keys::accessIn(id), p.in, " in"}, Binding{keys::accessOut(id), p.out, " out"}}) {
+        const std::string bound = read(b.key);
         if (!bound.empty())
-            lines[index] = "access-list " + text::before(bound, "@") + direction;
+            lines[b.line] = "access-list " + text::before(bound, "@") + std::string(b.direction);
     }
 
     const bool enabled = store.read(device, keys::shutdown(p.port)) == "up";
@@ -79,25 +84,25 @@ std::vector<std::string> runningConfigLines(const ConfigStore& store, const std:
     std::vector<std::string> lines(mrun.begin(), mrun.end());
     auto read = [&](std::string_view key) { return store.read(device, key); };
 
-    lines[9] = "hostname   " + read("hostname:");
-    lines[11] = secretLine(read("s-password:"));
-    lines[12] = "enable password  " + read("password:");
-    if (read("ip routing") == "yes")
+    lines[9] = "hostname   " + read(keys::kHostname);
+    lines[11] = secretLine(read(keys::kSecret));
+    lines[12] = "enable password  " + read(keys::kPassword);
+    if (read(keys::kIpRouting) == "yes")
         lines[15] = "ip routing";
-    if (read("rip") == "yes")
+    if (read(keys::kRip) == "yes")
         lines[16] = "rip working";
-    if (read("ospf") == "yes")
+    if (read(keys::kOspf) == "yes")
         lines[17] = "ospf working";
-    const std::string networks = read("network");
+    const std::string networks = read(keys::kNetworks);
     if (!networks.empty())
         lines[18] = "network " + text::dropLast(networks, 1);
 
     for (const auto& port : kPortLines) renderPort(lines, store, device, port);
 
-    lines[56] = "password " + read("console-passwd");
-    lines[57] = read("console-login");
-    lines[61] = "password " + read("vty-passwd");
-    lines[62] = read("vty-login");
+    lines[56] = "password " + read(keys::linePassword(keys::kConsoleLine));
+    lines[57] = read(keys::lineLogin(keys::kConsoleLine));
+    lines[61] = "password " + read(keys::linePassword(keys::kVtyLine));
+    lines[62] = read(keys::lineLogin(keys::kVtyLine));
     return lines;
 }
 

@@ -35,7 +35,7 @@ ShowLines discdp(const ConfigStore& store, std::string_view cable, std::string_v
         default:
             return {};  // a host sends no neighbour announcements
     }
-    const std::string name = store.read(text::left(cable, 3), "hostname:", defaultName);
+    const std::string name = store.read(text::left(cable, 3), keys::kHostname, defaultName);
     // The far port as letter, "0/", digit: switch port f3 is f0/3, router s1 is s0/1.
     const std::string remote = text::mid(cable, 3, 1) + "0/" + text::mid(cable, 4, 1);
     return {"  " + name + blanks(15) + std::string(localName) + columns + remote};

@@ -16,10 +16,10 @@ ShowLines shiprou(const ConfigStore& store, std::string_view router) {
                         store.read(router, keys::address(id + std::string(port))));
 
     lines.emplace_back("静态路由：");
-    lines.push_back(store.read(router, "ip route"));  // one line, bars and all
+    lines.push_back(store.read(router, keys::kStaticRoutes));  // one line, bars and all
 
     lines.emplace_back("动态路由：");
-    for (const std::string& entry : text::barEntries(store.read(router, "route"))) {
+    for (const std::string& entry : text::barEntries(store.read(router, keys::kLearnedRoutes))) {
         const std::string nextHop = text::after(text::after(entry, " "), " ");
         const std::string owner = searchjk(store, nextHop).owner;
         if (text::startsWith(owner, "R")) {

@@ -19,7 +19,7 @@ namespace {
 constexpr int kPasses = 5;
 
 bool runsRouting(const ConfigStore& store, const std::string& router) {
-    return store.read(router, "rip") == "yes" || store.read(router, "ospf") == "yes";
+    return store.read(router, keys::kRip) == "yes" || store.read(router, keys::kOspf) == "yes";
 }
 
 // Whether a stored interface value can stand in a routing table, whose
@@ -50,7 +50,8 @@ class Propagation {
         }
         for (std::size_t r = 0; r < kRouterIds.size(); ++r) {
             const std::string router(kRouterIds[r]);
-            routes_[r] = filterRoutes(routes_[r].value_or(""), store_.read(router, "network"));
+            routes_[r] =
+                filterRoutes(routes_[r].value_or(""), store_.read(router, keys::kNetworks));
         }
     }
 
@@ -184,8 +185,9 @@ void recomputeRoutes(ConfigStore& store) {
     for (std::size_t r = 0; r < kRouterIds.size(); ++r) {
         const std::string router(kRouterIds[r]);
         const std::string routes = propagation.routes(r).value_or("");
-        if (!store.has(router, "route") || store.read(router, "route") != routes)
-            store.write(router, "route", routes);
+        if (!store.has(router, keys::kLearnedRoutes) ||
+            store.read(router, keys::kLearnedRoutes) != routes)
+            store.write(router, keys::kLearnedRoutes, routes);
     }
 }
 

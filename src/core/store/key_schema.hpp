@@ -66,6 +66,10 @@ inline constexpr std::string_view kStaticRoutes = "ip route";
 inline constexpr std::string_view kLearnedRoutes = "route";
 inline constexpr std::string_view kNetworks = "network";
 inline constexpr std::string_view kIpRouting = "ip routing";
+// "yes" while the protocol is configured; RIP and OSPF learn routes, IGRP is only kept.
+inline constexpr std::string_view kRip = "rip";
+inline constexpr std::string_view kOspf = "ospf";
+inline constexpr std::string_view kIgrp = "igrp";
 
 // Switch sections.
 // The PortId of switch port n (SWAf3); the key of that name holds the port's access VLAN.
@@ -87,7 +91,10 @@ inline std::string portEnabled(std::string_view portKey) {
 inline constexpr std::string_view kManagementVlan = "sw-vlan";
 inline constexpr int kSwitchPortCount = 8;
 
-// Line settings of routers and switches (line is "console" or "vty").
+// Line settings of routers and switches (line is kConsoleLine or kVtyLine,
+// which the interpreters also keep as the current port in line mode).
+inline constexpr std::string_view kConsoleLine = "console";
+inline constexpr std::string_view kVtyLine = "vty";
 inline std::string lineLogin(std::string_view line) {
     return std::string(line) + "-login";
 }

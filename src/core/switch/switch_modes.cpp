@@ -60,12 +60,12 @@ std::string exitMode(SwtoContext& c, const std::string& line) {
 }
 
 std::string lineConsole(SwtoContext& c, const std::string&) {
-    c.globals.currentPort = "console";
+    c.globals.currentPort = kConsoleLine;
     return c.globals.currentHostname + "(config-line)#";
 }
 
 std::string lineVty(SwtoContext& c, const std::string&) {
-    c.globals.currentPort = "vty";
+    c.globals.currentPort = kVtyLine;
     return c.globals.currentHostname + "(config-line)#";
 }
 

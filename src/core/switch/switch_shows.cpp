@@ -39,10 +39,10 @@ std::vector<std::string> switchRunningConfigLines(const ConfigStore& store,
     lines[12] = "enable password  " + read(kPassword);
     lines[36] = "ip address " + read(address(device));
     lines[40] = "ip default gateway " + read(gateway(device));
-    lines[47] = "password " + read(linePassword("console"));
-    lines[50] = "password " + read(linePassword("vty"));
-    lines[48] = read(lineLogin("console"));
-    lines[51] = read(lineLogin("vty"));
+    lines[47] = "password " + read(linePassword(kConsoleLine));
+    lines[50] = "password " + read(linePassword(kVtyLine));
+    lines[48] = read(lineLogin(kConsoleLine));
+    lines[51] = read(lineLogin(kVtyLine));
     for (int n = 1; n <= kSwitchPortCount; ++n) {
         const std::string port = switchPort(device, n);
         const std::string vlan = read(accessVlan(port));

@@ -93,7 +93,7 @@ void DeviceGestures::deleteDevice(std::string_view deviceId) {
 }
 
 void DeviceGestures::deleteAllLearnedRoutes() {
-    for (auto router : kRouterIds) ctx_.store.deleteKey(router, "route");
+    for (auto router : kRouterIds) ctx_.store.deleteKey(router, keys::kLearnedRoutes);
 }
 
 }  // namespace pw

@@ -38,13 +38,13 @@ std::vector<std::string> overviewLines(const ConfigStore& store, const Canvas& c
     // RIP is listed for every router, on the canvas or not.
     for (auto router : kRouterIds) {
         const std::string id(router);
-        if (store.read(id, "rip") == "yes")
+        if (store.read(id, keys::kRip) == "yes")
             lines.push_back(id + " rip: yes");
     }
     lines.push_back("静态路由：");
     for (auto router : kRouterIds) {
         const std::string id(router);
-        const std::string routes = store.read(id, "ip route");
+        const std::string routes = store.read(id, keys::kStaticRoutes);
         if (canvas.isShown(id) && !routes.empty())
             disroute(lines, id, routes);
     }
