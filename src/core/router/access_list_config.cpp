@@ -1,7 +1,6 @@
 #include "router/access_list_config.hpp"
 
-#include <array>
-
+#include "routing/interface_slots.hpp"
 #include "store/config_store.hpp"
 #include "store/key_schema.hpp"
 #include "text/slice.hpp"
@@ -15,10 +14,6 @@ namespace {
 std::string bindingKey(const std::string& portId, const std::string& line) {
     return text::contains(line, "in") ? keys::accessIn(portId) : keys::accessOut(portId);
 }
-
-constexpr std::array<std::string_view, 8> kBindings = {
-    "f0 in", "f0 out", "f1 in", "f1 out", "s0 in", "s0 out", "s1 in", "s1 out",
-};
 
 }  // namespace
 
@@ -68,10 +63,13 @@ std::string deleteList(IntoContext& c, const std::string& line) {
         return defaultReply(line);
     const std::string number = text::mid(line, list + 5);
     ConfigStore::Batch batch(c.store);
-    for (const auto binding : kBindings) {
-        const std::string key = c.device + std::string(binding);
-        if (c.store.has(c.device, key) && text::before(c.store.read(c.device, key), "@") == number)
-            c.store.deleteKey(c.device, key);
+    for (const auto port : kRouterPhysicalPorts) {
+        const std::string portId = c.device + std::string(port);
+        for (const std::string& key : {keys::accessIn(portId), keys::accessOut(portId)}) {
+            if (c.store.has(c.device, key) &&
+                text::before(c.store.read(c.device, key), "@") == number)
+                c.store.deleteKey(c.device, key);
+        }
     }
     return defaultReply(line);
 }
