@@ -1,6 +1,7 @@
 #pragma once
-// The files one graded submission's run sees: its program folder (sim.ini,
-// simb.ini, sim.txt) in memory, every other path on the machine's own files.
+// The files one graded submission's run sees: its program folder (the store
+// sim.ini, the backup simb.ini) in memory, every other path on the machine's
+// own files.
 // Nothing a graded run keeps in its program folder outlives the run, so the
 // store's rewrites cost no temporary folder, no lock and no fsync, and a run
 // killed on the way leaves nothing behind. A script still loads the
@@ -18,7 +19,8 @@ class GradingFiles : public FileSystem {
   public:
     // Every run's program folder. It lies below a device, where no disk can
     // hold a folder: a write that goes round this file system straight to
-    // the disk (the homework receiver's) fails instead of landing somewhere.
+    // the disk fails instead of landing somewhere. The homework receiver's
+    // does, so a grading script receives no homework into sim.txt.
     static constexpr std::string_view kProgramFolder = "/dev/null/pathwick-lab/";
 
     bool exists(const std::string& path) override;
