@@ -9,6 +9,7 @@
 #include "app/consoles.hpp"
 #include "app/main_shell.hpp"
 #include "canvas_widget.hpp"
+#include "caption_room.hpp"
 #include "console/console_window.hpp"
 #include "console_text_edit.hpp"
 #include "device_image_widget.hpp"
@@ -97,6 +98,7 @@ ConsoleWindowWidget::ConsoleWindowWidget(MainShell& shell, ConsoleKind kind)
     layout->addWidget(edit_);
     preferredSize_ = look.size;
     resize(look.size);
+    keepCaptionWhole(*this);
 
     ConsoleWindow& console = shell_.consoles().window(kind);
     edit_->setText(console.textBox().text());
@@ -200,7 +202,10 @@ void ConsoleWindows::place(ConsoleKind kind) {
         frame = frameMarginsOf(*canvas_->window());
     if (frame.isNull() && clearOf_)
         frame = frameMarginsOf(*clearOf_);
-    const QSize wanted = w.preferredSize().grownBy(frame);
+    // Never narrower than its caption needs (caption_room).
+    const QSize wanted = w.preferredSize().expandedTo(w.minimumSize()).grownBy(frame);
+    const QSize smallest =
+        kSmallestConsole.expandedTo(QSize(w.minimumWidth() + frame.left() + frame.right(), 0));
     const std::size_t index = indexOf(kind);
 
     std::optional<QRect> outer;
@@ -230,13 +235,11 @@ void ConsoleWindows::place(ConsoleKind kind) {
         std::vector<QRect> least{deviceAreaOf(kind)};
         if (const QRect menus = menuBarArea(); !menus.isEmpty())
             least.push_back(menus);
-        const QSize roomy = kRoomyConsole.boundedTo(wanted);
-        outer = firstFreePlace(wanted, near, available,
-                               {{besideMain, roomy},
-                                {clearOfDevices, roomy},
-                                {must, kSmallestConsole},
-                                {least, kSmallestConsole}},
-                               kGap);
+        const QSize roomy = kRoomyConsole.expandedTo(smallest).boundedTo(wanted);
+        outer = firstFreePlace(
+            wanted, near, available,
+            {{besideMain, roomy}, {clearOfDevices, roomy}, {must, smallest}, {least, smallest}},
+            kGap);
     }
     if (!outer) {
         // No room anywhere: cascaded from the screen's top-left corner.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_shell.hpp"
+#include "caption_room.hpp"
 #include "outer_geometry.hpp"
 #include "qt_text.hpp"
 #include "window_placement.hpp"
@@ -84,6 +85,7 @@ InstructionWindowView::InstructionWindowView(MainShell& shell, InstructionWindow
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
 
+    keepCaptionWhole(*this);
     home_ = look.outerTopLeft;
     geometry_ =
         new OuterGeometry(*this, look.outerSize, [this](QSize outer) { return placeFor(outer); });

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "canvas_widget.hpp"
+#include "caption_room.hpp"
 #include "console_windows.hpp"
 #include "homework_window.hpp"
 #include "instruction_window.hpp"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     }
 
     setWindowTitle(qs(shell_.caption()));
+    keepCaptionWhole(*this);
     shell_.canvas().setChangeHandler([this](int index) { controlChanged(index); });
     shell_.setView(this);
 

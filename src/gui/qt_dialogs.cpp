@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/main_shell.hpp"
+#include "lab_file_view.hpp"
 #include "qt_text.hpp"
 
 namespace pw::gui {
@@ -30,6 +31,24 @@ std::optional<std::string> chosenPath(const QString& path) {
 bool isWritableFolder(const QString& folder) {
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
+}
+
+// `folder` is `root` or lies inside it, links followed.
+bool liesIn(const QString& folder, const QString& root) {
+    const QString inner = QFileInfo(folder).canonicalFilePath();
+    const QString outer = QFileInfo(root).canonicalFilePath();
+    if (inner.isEmpty() || outer.isEmpty())
+        return false;
+    return inner == outer || inner.startsWith(outer + u'/');
+}
+
+// The open dialog's filters, by name: the labs, and every file (the grading
+// scripts too). Neither has a pattern of its own to show.
+const char* const kLabFiles = "实验文件";
+const char* const kEveryFile = "所有文件";
+
+QString filterNamed(const char* name) {
+    return QString::fromUtf8(name) + QStringLiteral(" (*)");
 }
 
 }  // namespace
@@ -56,10 +75,11 @@ bool QtDialogs::confirm(const std::string& text) {
 }
 
 QString QtDialogs::startFolder(bool forSaving) const {
-    // The folder used last, unless a lab cannot be saved there (the installed
-    // exercise labs belong to root).
+    // The folder used last, unless a lab cannot or must not be saved there:
+    // the exercise labs the program brings stay as they are, even for root,
+    // who may write into the installed folder.
     if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir() &&
-        (!forSaving || isWritableFolder(lastFolder_)))
+        (!forSaving || (isWritableFolder(lastFolder_) && !liesIn(lastFolder_, exerciseLabFolder_))))
         return lastFolder_;
     if (!userLabFolder_.isEmpty() && QDir().mkpath(userLabFolder_))
         return userLabFolder_;
@@ -69,8 +89,12 @@ QString QtDialogs::startFolder(bool forSaving) const {
 std::optional<std::string> QtDialogs::chooseFile(bool forSaving) {
     // Qt's own dialog, not the desktop's: it speaks the program's Chinese
     // wherever the program runs.
-    QFileDialog dialog(parent_, QString(), startFolder(forSaving));
+    QFileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Set before anything else, so that the dialog's views use it throughout.
+    auto* view = new LabFileView(&dialog);
+    dialog.setProxyModel(view);
+    dialog.setDirectory(startFolder(forSaving));
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -81,7 +105,18 @@ std::optional<std::string> QtDialogs::chooseFile(bool forSaving) {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // A lab file has no extension of its own: the filter shows every
+        // file but the grading scripts beside the exercises.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters({filterNamed(kLabFiles), filterNamed(kEveryFile)});
+        dialog.selectNameFilter(filterNamed(kLabFiles));
+        // The filter comes by the name the list shows.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, view, [view](const QString& name) {
+            view->setShowEveryFile(name == QString::fromUtf8(kEveryFile) ||
+                                   name == filterNamed(kEveryFile));
+        });
     }
+    view->setShowEveryFile(forSaving);
     QList<QUrl> places;
     for (const QString& folder : {userLabFolder_, exerciseLabFolder_, QDir::homePath()}) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())

@@ -20,7 +20,8 @@ class QtDialogs : public Dialogs {
     void setParentWidget(QWidget* parent) { parent_ = parent; }
     // Where the first open and save dialogs start (created when first needed).
     void setUserLabFolder(const QString& folder) { userLabFolder_ = folder; }
-    // The exercise labs the program brings; offered beside the user's folder.
+    // The exercise labs the program brings; offered beside the user's folder,
+    // never proposed for saving.
     void setExerciseLabFolder(const QString& folder) { exerciseLabFolder_ = folder; }
 
     void message(const std::string& text) override;

@@ -1,10 +1,16 @@
 // The open and save dialogs: they start in the user's own labs folder (made on
 // first use), offer the exercise labs beside it, remember the folder used
-// last, and a lab is never saved over the running program's sim.ini or simb.ini.
+// last but never propose the exercise labs for saving; the open dialog lists
+// lab files, the grading scripts only when every file is asked for; a loaded
+// lab's path is the main caption; a lab is never saved over the running
+// program's sim.ini or simb.ini.
 
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QListView>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include "font_substitutions.hpp"
@@ -35,6 +41,25 @@ void chooseInNextDialog(Seen* seen, const QString& path) {
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+// The names the dialog lists in its folder, once it has read the folder.
+QStringList namesListed(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!list)
+        return {};
+    QStringList names;
+    const QModelIndex folder = list->rootIndex();
+    for (int row = 0; row < list->model()->rowCount(folder); ++row)
+        names << list->model()->index(row, 0, folder).data().toString();
+    names.sort();
+    return names;
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
 }
 
 QByteArray contentOf(const QString& path) {
@@ -117,6 +142,58 @@ class LabFileDialogsTest : public QObject {
             saving ? lab_->dialogs.saveFileName() : lab_->dialogs.openFileName();
             QCOMPARE(seen.folder, elsewhere);
         }
+    }
+
+    void aSaveDialogNeverProposesTheExerciseLabs() {
+        // Writable here, as the installed folder is for root.
+        QVERIFY(QFileInfo(exercises_).isWritable());
+        chooseInNextDialog(nullptr, exercises_ + "/router1a");
+        QVERIFY(lab_->dialogs.openFileName());
+        Seen seen;
+        chooseInNextDialog(&seen, QString());
+        lab_->dialogs.saveFileName();
+        QCOMPARE(seen.folder, userLabs_);
+        // Nor a folder inside them.
+        QVERIFY(QDir().mkpath(exercises_ + "/more"));
+        writeFile(exercises_ + "/more/lab", "[device]\n");
+        chooseInNextDialog(nullptr, exercises_ + "/more/lab");
+        QVERIFY(lab_->dialogs.openFileName());
+        chooseInNextDialog(&seen, QString());
+        lab_->dialogs.saveFileName();
+        QCOMPARE(seen.folder, userLabs_);
+    }
+
+    void theOpenDialogListsGradingScriptsOnlyWhenEveryFileIsAsked() {
+        writeFile(exercises_ + "/router1a.grade", "ping ROA PCA\n");
+        QVERIFY(QDir().mkpath(exercises_ + "/old"));
+        chooseInNextDialog(nullptr, exercises_ + "/router1a");
+        QVERIFY(lab_->dialogs.openFileName());
+        QStringList labsOnly;
+        QStringList every;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            QTRY_COMPARE(namesListed(*dialog).size(), 2);
+            labsOnly = namesListed(*dialog);
+            // The user picks the other filter in the dialog's list of filters.
+            auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(filters);
+            QCOMPARE(filters->count(), 2);
+            QTest::keyClick(filters, Qt::Key_Down);
+            QTRY_COMPARE(namesListed(*dialog).size(), 3);
+            every = namesListed(*dialog);
+        });
+        lab_->dialogs.openFileName();
+        QCOMPARE(labsOnly, (QStringList{"old", "router1a"}));
+        QCOMPARE(every, (QStringList{"old", "router1a", "router1a.grade"}));
+    }
+
+    void theCaptionNamesTheLoadedLabAsChosen() {
+        writeFile(exercises_ + "/router1a", "[device]\n0=48,40*\n");
+        chooseInNextDialog(nullptr, exercises_ + "/router1a");
+        lab_->shell.choose(pw::MenuItem::N3);
+        QCOMPARE(lab_->window->windowTitle(), exercises_ + "/router1a");
     }
 
     void aSaveDialogDoesNotStartInAFolderItCannotSaveTo() {

@@ -236,6 +236,34 @@ class WindowPlacementTest : public QObject {
         }
     }
 
+    // Every caption shows whole beside the title bar's buttons, however long
+    // it becomes: a console's full-line notice, the path of a loaded lab.
+    void captionsAreNeverCut() {
+        lab_->shell.choose(pw::MenuItem::N19);
+        for (const char* device : kDevices) lab_->shell.doubleClickDevice(device);
+        // The frame the windows got on showing is allowed for.
+        QCoreApplication::processEvents();
+        const QString notice = QString::fromUtf8("【这一行已达 128 KB 上限，多出的字符没有输入】");
+        QList<QPair<QWidget*, QString>> captions{
+            {lab_->window.get(), "/home/student/Documents/pathwick-labs/第三次实验/router1a"},
+            {&lab_->window->instructionWindow(pw::InstructionWindow::Commands), QString()}};
+        for (std::size_t i = 0; i < std::size(kKinds); ++i)
+            captions.append({&lab_->window->consoleWindows().window(kKinds[i]),
+                             notice + kDevices[i] + QString::fromUtf8("  开始工作 ")});
+        for (const auto& [window, caption] : captions) {
+            if (!caption.isEmpty())
+                window->setWindowTitle(caption);
+            // The caption's text, and room for an icon and three boxes beside it.
+            const int needed =
+                QFontMetrics(window->font()).horizontalAdvance(window->windowTitle()) + 96;
+            const QRect frame = window->frameGeometry();
+            const QString what = window->objectName() + " at " + describe(frame);
+            QVERIFY2(frame.width() >= std::min(needed, available(*window).width()),
+                     qPrintable(what + QStringLiteral(" needs %1").arg(needed)));
+            QVERIFY2(available(*window).contains(frame), qPrintable(what));
+        }
+    }
+
     void theOverviewOpeningOrWideningMovesConsolesOffIt() {
         lab_->shell.doubleClickDevice("ROA");
         auto& console = lab_->window->consoleWindows().window(ConsoleKind::Router);

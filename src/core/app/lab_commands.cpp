@@ -84,7 +84,8 @@ void MainShell::loadLab() {
         return;
     state_.labName = fileNameOf(*path);
     state_.loadedLab = state_.labName;
-    setCaption(state_.programFolder + state_.labName);
+    // The file as the user chose it, wherever it lies.
+    setCaption(*path);
     applyLoadedLayout();
 }
 
