@@ -146,7 +146,7 @@ void InstructionWindowView::follow(const TextWindow& window) {
     }
     // Filled once: showing again keeps what the user typed.
     if (!filled_) {
-        QString text = qs(window.text);
+        QString text = qs(namingLabsFolder(window.text, utf8(labsFolder_)));
         if (text.endsWith(u'\n'))
             text.chop(1);
         text_->setPlainText(text);

@@ -33,6 +33,10 @@ class InstructionWindowView : public QWidget {
     InstructionWindow which() const { return which_; }
     QPlainTextEdit& textBox() { return *text_; }
 
+    // The exercise labs' folder, named where the text speaks of it in
+    // general words; set before the window first shows.
+    void setLabsFolder(const QString& folder) { labsFolder_ = folder; }
+
     // The window never covers `menuBar`, and keeps clear of `overview`
     // where the screen has room, moving off it when it appears or grows.
     void keepClearOf(QWidget* menuBar, QWidget* overview);
@@ -50,6 +54,7 @@ class InstructionWindowView : public QWidget {
     QPlainTextEdit* text_ = nullptr;
     OuterGeometry* geometry_ = nullptr;
     QPoint home_;
+    QString labsFolder_;
     QPointer<QWidget> menuBar_;
     QPointer<QWidget> overview_;
     bool filled_ = false;

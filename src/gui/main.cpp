@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     shell.start();
 
     pw::gui::MainWindow window(shell);
+    window.setExerciseLabFolder(QFile::decodeName(layout.exerciseLabs.c_str()));
     dialogs.setParentWidget(&window);
     // The program ends with the main window, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -73,6 +73,10 @@ void MainWindow::controlChanged(int index) {
     canvas_->syncControl(index);
 }
 
+void MainWindow::setExerciseLabFolder(const QString& folder) {
+    instructionWindow(InstructionWindow::Exercises).setLabsFolder(folder);
+}
+
 void MainWindow::captionChanged(const std::string& caption) {
     setWindowTitle(qs(caption));
 }

@@ -33,6 +33,9 @@ class MainWindow : public QMainWindow, public ShellView {
         return *instructions_[static_cast<std::size_t>(which)];
     }
 
+    // The exercise labs the program brings: the exercises name their folder.
+    void setExerciseLabFolder(const QString& folder);
+
     void captionChanged(const std::string& caption) override;
     void statusChanged(const std::string& text) override;
     void repaintRequested() override;

@@ -1,7 +1,8 @@
 // The instruction windows: each menu item shows its window with the caption,
 // place and size of its kind (below the main window's menus where the place
-// would cover them), the Chinese text renders with an installed CJK
-// font (never as boxes), and the close box hides the window until the menu
+// would cover them), the Chinese text renders with an installed CJK font
+// (never as boxes) in columns that line up, the exercises name the folder the
+// exercise labs lie in, and the close box hides the window until the menu
 // shows it again with the user's edits kept.
 
 #include <QFontInfo>
@@ -205,6 +206,25 @@ class InstructionWindowsTest : public QObject {
         }
         // The notes have columns enough for the test to mean something.
         QVERIFY2(compared > 20, qPrintable(QString::number(compared)));
+    }
+
+    // The exercises tell where the exercise labs lie: installed, in
+    // share/pathwick/labs, not beside the program.
+    void theExercisesNameTheFolderOfTheLabs() {
+        const QString folder = QString::fromUtf8("/opt/实验室/share/pathwick/labs/");
+        lab_->window->setExerciseLabFolder(folder);
+        lab_->shell.choose(pw::MenuItem::N11);
+        const QString text =
+            lab_->window->instructionWindow(InstructionWindow::Exercises).textBox().toPlainText();
+        const QString firstLine = text.section(u'\n', 0, 0);
+        QVERIFY2(
+            firstLine.contains(QString::fromUtf8("(在文件夹 /opt/实验室/share/pathwick/labs 中)")),
+            qPrintable(firstLine));
+        QVERIFY(!text.contains(qs(pw::kLabsFolderWords)));
+        // Only the folder differs from the shell's text.
+        QCOMPARE(text + '\n', qs(pw::namingLabsFolder(
+                                  lab_->shell.instructions(InstructionWindow::Exercises).text,
+                                  folder.toStdString())));
     }
 
     void theCloseBoxHidesItAndShowingAgainKeepsTheEdits() {

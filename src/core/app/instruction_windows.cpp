@@ -25,6 +25,15 @@ std::optional<InstructionWindow> instructionWindowNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string namingLabsFolder(std::string text, std::string_view folder) {
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.remove_suffix(1);
+    const auto at = text.find(kLabsFolderWords);
+    if (folder.empty() || at == std::string::npos)
+        return text;
+    return text.replace(at, kLabsFolderWords.size(), "文件夹 " + std::string(folder) + " ");
+}
+
 InstructionWindows::InstructionWindows() {
     const std::string_view texts[] = {templates::commandListText(), templates::exercisesText(),
                                       templates::usageText()};

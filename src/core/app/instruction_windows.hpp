@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/text_window.hpp"
@@ -23,6 +24,14 @@ struct InstructionWindowLayout {
 const std::array<InstructionWindowLayout, 3>& instructionWindowLayouts();
 const InstructionWindowLayout& instructionWindowLayout(InstructionWindow which);
 std::optional<InstructionWindow> instructionWindowNamed(std::string_view name);
+
+// The exercises name the folder of the exercise labs in these general words:
+// it lies beside the program or, installed, in share/pathwick/labs.
+inline constexpr std::string_view kLabsFolderWords = "程序的labs文件夹";
+
+// `text` with the general words replaced by `folder`'s path, as the desktop
+// shows the exercises; unchanged when `folder` is empty.
+std::string namingLabsFolder(std::string text, std::string_view folder);
 
 class InstructionWindows {
   public:

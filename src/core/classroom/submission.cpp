@@ -8,7 +8,11 @@ namespace pw {
 
 namespace {
 
-constexpr std::string_view kNoServer = "服务器没有工作!";
+// No server has announced itself: what the teacher does about it follows.
+constexpr std::string_view kNoServer =
+    "服务器没有工作!\n"
+    "请老师在教师机上运行：pathwick-classroom announce --every 30 broadcast\n"
+    "它每30秒通告一次服务器，之后才打开的模拟器也能收到。收到后再提交作业。";
 constexpr std::string_view kSubmitted = "作业文件已提交到服务器!";
 constexpr std::string_view kNameCaption = "  提交作业";
 constexpr std::string_view kNamePrompt = "请输入姓名：     ";
