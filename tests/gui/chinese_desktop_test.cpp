@@ -1,9 +1,12 @@
-// Chinese throughout: Qt's own dialogs and buttons, the message boxes' title,
-// the status-bar banner, and the CJK fonts the program installs drawing it.
+// Chinese throughout: Qt's own dialogs and buttons, the sizes and dates the
+// file dialogs list (whatever the system's locale: the test runs under C),
+// the message boxes' title, the status-bar banner, and the CJK fonts the
+// program installs drawing it.
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextLayout>
@@ -95,6 +98,30 @@ class ChineseDesktopTest : public QObject {
         QCOMPARE(buttons.size(), 2);
         for (const QString& text : buttons) QVERIFY2(hasChinese(text), qPrintable(text));
         QVERIFY2(hasChinese(fileNameLabel), qPrintable(fileNameLabel));
+    }
+
+    void fileDialogsListSizesAndDatesInChinese() {
+        QTemporaryDir folder;
+        QFile lab(folder.filePath("router1a"));
+        QVERIFY(lab.open(QIODevice::WriteOnly));
+        lab.write("[device]\n");
+        lab.close();
+        lab_->dialogs.setUserLabFolder(folder.path());
+        QString size;
+        QString date;
+        onNextModal<QFileDialog>([&](QFileDialog& dialog) {
+            auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+            QVERIFY(list);
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+            const QModelIndex file = list->model()->index(0, 0, list->rootIndex());
+            size = file.siblingAtColumn(1).data().toString();
+            date = file.siblingAtColumn(3).data().toString();
+        });
+        lab_->dialogs.openFileName();
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        QCOMPARE(size, chinese.formattedDataSize(9));
+        QVERIFY2(hasChinese(size), qPrintable(size));
+        QCOMPARE(date, chinese.toString(QFileInfo(lab).lastModified(), QLocale::ShortFormat));
     }
 
     void messageBoxesCarryTheProgramTitleAndChineseButtons_data() {
