@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/consoles.hpp"
 #include "console/console_globals.hpp"
 #include "platform/memory_text_box.hpp"
 #include "router/into.hpp"
@@ -17,10 +18,12 @@ class RouterConfigFixture {
     RouterConfigFixture() { globals.currentHostname = "router"; }
 
     std::string run(const std::string& line) {
-        IntoContext context{fixture.store(), device, globals, router, console};
-        return into(context, line);
+        IntoContext c = context();
+        return into(c, line);
     }
-    IntoContext context() { return IntoContext{fixture.store(), device, globals, router, console}; }
+    IntoContext context() {
+        return IntoContext(fixture.shell->consoles(), device, router, console);
+    }
     std::string stored(const std::string& key) {
         return fixture.store().read(device, key, "<absent>");
     }
@@ -36,7 +39,8 @@ class RouterConfigFixture {
 
     ShellFixture fixture;
     std::string device = "ROA";
-    ConsoleGlobals globals;
+    // The session's state, which the interpreter reads and changes.
+    ConsoleGlobals& globals = fixture.shell->consoles().globals();
     RouterGlobals router;
     MemoryTextBox console;
 };

@@ -2,7 +2,6 @@
 
 #include "console/key_strokes.hpp"
 #include "console/ping_report.hpp"
-#include "router/ping_command.hpp"
 #include "router/router_console.hpp"
 #include "switch/switch_console.hpp"
 #include "test_support.hpp"
@@ -99,13 +98,6 @@ TEST_F(RouterConsoleTest, ShowListingsComeBeforeThePromptAndRunInConfigurationMo
               "Device-ID  Local-Interface  Holdtme  Capability  Platform  remote-if");
     EXPECT_EQ(router().textBox().line(2).substr(0, 27), "  router" + std::string(15, ' ') + "s0/0");
     EXPECT_EQ(router().textBox().line(3), "?");
-}
-
-TEST(PingTarget, AfterTheFirstBlankOrTheWholeLine) {
-    EXPECT_EQ(pingTargetOf("router#ping 10.1.1.1"), "10.1.1.1");
-    EXPECT_EQ(pingTargetOf("R 1#ping 10.1.1.1"), "1#ping 10.1.1.1");
-    EXPECT_EQ(pingTargetOf("router#ping"), "router#ping");
-    EXPECT_EQ(pingTargetOf("router#ping "), "");
 }
 
 TEST(PingReportTest, SwitchConsoleActiveGetsTheReport) {

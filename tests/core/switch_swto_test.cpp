@@ -1,9 +1,14 @@
+// What only the switch's interpreter does: its recognition order, the VLAN
+// database, the switch ports and the management address, and the ping target
+// read after the prompt. The commands it shares with the router are tested at
+// both prompts in console_mode_commands_test.cpp.
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/consoles.hpp"
 #include "console/console_globals.hpp"
-#include "console/secret_hash.hpp"
 #include "rule_table_check.hpp"
 #include "switch/swto.hpp"
 #include "test_support.hpp"
@@ -19,38 +24,11 @@ TEST(SwtoRulesTest, RowsFollowTheRecognitionOrderAndCatchTheirExamples) {
     EXPECT_EQ(rules.back().name, "not recognised");
 }
 
-TEST(SwtoRulesTest, OnlyLeavingTheConsoleAddsTheEmptyLines) {
-    struct Case {
-        const char* line;
-        SwtoFollowUp followUp;
-    } cases[] = {
-        {"switch>exit", SwtoFollowUp::PressLines},
-        {"switch#exit", SwtoFollowUp::None},
-        {"switch(config)#exit", SwtoFollowUp::None},
-        {"switch(config-line)#exit", SwtoFollowUp::None},
-        // A hostname that begins like the reply is only a prompt.
-        {"switch(config)#hostname press", SwtoFollowUp::None},
-    };
-    test::ShellFixture fixture;
-    ConsoleGlobals globals;
-    globals.currentHostname = "switch";
-    const std::string device = "SWA";
-    for (const auto& c : cases) {
-        SwtoContext context{fixture.store(), device, globals};
-        EXPECT_EQ(swtoReply(context, c.line).followUp, c.followUp) << c.line;
-    }
-}
-
 TEST(SwtoRulesTest, OrderQuirksThatDecideTheRow) {
     struct Case {
         const char* line;
         std::string_view row;
     } cases[] = {
-        {"switch(config)#enable password simon", "enable secret"},  // " s" makes it the secret
-        {"switch(config)#enable password cisco", "enable password"},
-        {"switch(config-line)#password exit", "exit"},             // "exit" anywhere in the line
-        {"switch(config)#show running-config", "not recognised"},  // the ")" keeps show away
-        {"switch>show vlan", "not recognised"},                    // no "#": no show
         {"switch(config)#interface vlan 1", "interface vlan"},
         // Only global configuration sets the management VLAN.
         {"switch(config-if)#interface vlan 2", "next interface"},
@@ -69,7 +47,7 @@ class SwtoTest : public ::testing::Test {
     SwtoTest() { globals.currentHostname = "switch"; }
 
     std::string run(const std::string& line) {
-        SwtoContext context{fixture.store(), device, globals};
+        CommandContext context(fixture.shell->consoles(), device);
         return swto(context, line);
     }
     std::string stored(const std::string& key, const std::string& section = "") {
@@ -82,7 +60,7 @@ class SwtoTest : public ::testing::Test {
 
     test::ShellFixture fixture;
     std::string device = "SWA";
-    ConsoleGlobals globals;
+    ConsoleGlobals& globals = fixture.shell->consoles().globals();
 };
 
 TEST_F(SwtoTest, RepliesOfTheModes) {
@@ -90,88 +68,19 @@ TEST_F(SwtoTest, RepliesOfTheModes) {
         const char* line;
         const char* reply;
     } cases[] = {
-        {"switch>enable", "password:"},
-        {"switch>en", "password:"},
-        {"switch#conf t", "switch(config)#"},
-        {"switch#configure terminal", "switch(config)#"},
         {"switch#vlan database", "switch(vlan)#"},
-        {"switch#show vlan", "switch#"},
-        {"switch#sh run", "switch#"},
-        {"switch(config)#line console 0", "switch(config-line)#"},
-        {"switch(config)#line vty 0 4", "switch(config-line)#"},
         {"switch(config)#interface f0/3", "switch(config-if)#"},
         {"switch(config)#int f0/3", "switch(config-if)#"},
         {"switch(config)#interface vlan 2", "switch(config-if)#"},
         {"switch(config-if)#int f0/5", "switch(config-if)#"},
-        // Leaving a mode: interface and line to global, global and VLAN to
-        // privileged, privileged to user, user to the start.
-        {"switch(config-if)#exit", "switch(config)#"},
-        {"switch(config-line)#exit", "switch(config)#"},
-        {"switch(config)#exit", "switch#"},
+        // The VLAN database is left for privileged mode; the other exits are the router's too.
         {"switch(vlan)#exit", "switch#"},
-        {"switch#exit", "switch>"},
-        {"switch>exit", "press Enter to get started"},
-        {"switch#frobnicate", "switch#frobnicate"},
-        {"switch(config)#show run", "switch(config)#show run"},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.line), c.reply) << c.line;
 }
 
-TEST_F(SwtoTest, EnableWithoutPasswordsAndWithThem) {
-    // Nothing stored: an empty answer enables, any other word does not.
-    EXPECT_EQ(run("password:"), "switch#");
-    EXPECT_EQ(run("password:x"), "switch>");
-    run("switch(config)#enable password pass");
-    EXPECT_EQ(stored("password:"), "pass");
-    EXPECT_EQ(run("password:pass"), "switch#");
-    EXPECT_EQ(run("password:"), "switch>");
-    // A secret wins over the enable password.
-    run("switch(config)#enable secret class");
-    EXPECT_EQ(run("password:pass"), "switch>");
-    EXPECT_EQ(run("password:class"), "switch#");
-    // "enable secret" alone clears it, and the enable password applies again.
-    run("switch(config)#enable secret");
-    EXPECT_EQ(stored("s-password:"), "");
-    EXPECT_EQ(run("password:pass"), "switch#");
-}
-
-TEST_F(SwtoTest, EnableSecretIsStoredAsAHash) {
-    run("switch(config)#enable secret class");
-    const std::string hash = stored("s-password:");
-    EXPECT_EQ(hash.rfind("$1$", 0), 0u);
-    EXPECT_EQ(hash.find("class"), std::string::npos);
-    EXPECT_EQ(run("password:Class"), "switch>");
-    // "enable password s..." is the secret's row: the word after the second blank.
-    run("switch(config)#enable password simon");
-    EXPECT_TRUE(secretMatches(stored("s-password:"), "simon"));
-    EXPECT_EQ(stored("password:"), "<absent>");
-}
-
-TEST_F(SwtoTest, SecretInClearFromAnOldLabIsComparedAsText) {
-    store("SWA", "s-password:", "old");
-    EXPECT_EQ(run("password:old"), "switch#");
-    EXPECT_EQ(run("password:$1$"), "switch>");
-}
-
-TEST_F(SwtoTest, SecretTheHashRefusesIsRefusedAndTheOldOneStays) {
-    run("switch(config)#enable secret class");
-    const std::string before = stored("s-password:");
-    const std::string reply = run("switch(config)#enable secret " + std::string(600, 'x'));
-    if (hashSecret(std::string(600, 'x')).empty()) {
-        EXPECT_EQ(reply, "switch(config)#enable secret " + std::string(600, 'x'));
-        EXPECT_EQ(stored("s-password:"), before);
-        EXPECT_EQ(run("password:"), "switch>");
-    } else {
-        EXPECT_EQ(reply, "switch(config)#");
-        EXPECT_EQ(run("password:" + std::string(600, 'x')), "switch#");
-    }
-}
-
-TEST_F(SwtoTest, HostnameChangesThePromptAndTheStore) {
-    EXPECT_EQ(run("switch(config)#hostname S1"), "S1(config)#");
-    EXPECT_EQ(globals.currentHostname, "S1");
-    EXPECT_EQ(stored("hostname:"), "S1");
-    // A "g" in the hostname does not confuse the interface row.
+TEST_F(SwtoTest, AGInTheHostnameDoesNotConfuseTheInterfaceRow) {
+    run("switch(config)#hostname S1");
     EXPECT_EQ(run("S1(config)#hostname big"), "big(config)#");
     EXPECT_EQ(run("big(config)#interface f0/1"), "big(config-if)#");
     EXPECT_EQ(globals.currentPort, "f1");
@@ -277,21 +186,15 @@ TEST_F(SwtoTest, ManagementInterfaceGatewayAndShutdownFlags) {
     EXPECT_EQ(stored("f4 wk"), "yes");
 }
 
-TEST_F(SwtoTest, LinePasswordsAndLoginGoToTheCurrentLine) {
-    run("switch(config)#line console 0");
-    run("switch(config-line)#password con");
-    run("switch(config-line)#login");
-    run("switch(config-line)#exit");
-    run("switch(config)#line vty 0 4");
-    run("switch(config-line)#password");
-    run("switch(config-line)#no login");
-    EXPECT_EQ(stored("console-passwd"), "con");
-    EXPECT_EQ(stored("console-login"), "login");
-    EXPECT_EQ(stored("vty-passwd"), "");
-    EXPECT_EQ(stored("vty-login"), "");
+TEST_F(SwtoTest, RecoveryRegisterIsTheRoutersOnly) {
+    // A switch section holding the router's register still checks its passwords.
+    store("SWA", "password:", "cisco");
+    store("SWA", "confreg", "0x9226");
+    EXPECT_EQ(run("password:"), "switch>");
+    EXPECT_EQ(run("password:cisco"), "switch#");
 }
 
-TEST_F(SwtoTest, PingWithoutASessionOnlySetsItsTarget) {
+TEST_F(SwtoTest, PingTargetStartsAfterThePrompt) {
     EXPECT_EQ(run("switch#ping 10.1.1.1"), "switch#");
     EXPECT_EQ(globals.pingTarget, "10.1.1.1");
     run("my sw#ping 10.2.2.2");

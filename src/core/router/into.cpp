@@ -1,23 +1,19 @@
 #include "router/into.hpp"
 
-#include "text/slice.hpp"
-
 namespace pw {
 
-std::string defaultReply(std::string_view line) {
-    const auto hash = text::find(line, "#");
-    return hash == text::npos ? std::string() : text::left(line, hash + 1);
-}
+IntoContext::IntoContext(ConsoleSession& session_, const std::string& device_,
+                         RouterGlobals& router_, TextBox& console_)
+    : CommandContext(session_, device_), router(router_), console(console_) {}
 
 std::string_view intoRuleFor(std::string_view line) {
-    return intoRules()[firstMatch(intoRules(), line)].name;
+    return ruleNameFor(intoRules(), line);
 }
 
-IntoReply intoReply(IntoContext& context, std::string line) {
+CommandReply intoReply(IntoContext& context, std::string line) {
     if (!line.empty() && line.back() == '\0')
         line.pop_back();
-    const IntoRule& rule = intoRules()[firstMatch(intoRules(), std::string_view(line))];
-    return {rule.effect(context, line), rule.followUp};
+    return replyOf(intoRules(), context, line);
 }
 
 std::string into(IntoContext& context, std::string line) {

@@ -3,14 +3,16 @@
 // for the dispatcher (reload, the two empty lines after "press Enter to get
 // started", an image transfer) say so in their follow-up. Rows that store nothing
 // (the OSPF area lines, frame-relay and PPP) repeat the prompt; the ping row
-// prints its report before the prompt it repeats.
+// prints its report before the prompt it repeats. The rows the switch places
+// alike are the kit's (Mode::…).
 
 #include <array>
 
+#include "console/mode_commands.hpp"
+#include "console/mode_rows.hpp"
 #include "router/access_list_config.hpp"
 #include "router/interface_config.hpp"
 #include "router/into.hpp"
-#include "router/ping_command.hpp"
 #include "router/router_modes.hpp"
 #include "router/routing_config.hpp"
 #include "text/slice.hpp"
@@ -23,6 +25,13 @@ using namespace router_modes;
 using namespace router_interfaces;
 using namespace router_routing;
 using namespace router_access_lists;
+using Mode = ModeRows<IntoContext>;
+
+// The shared mode commands this table places in rows of its own.
+constexpr auto repeatPrompt = kitEffect<IntoContext, mode_commands::repeatPrompt>;
+constexpr auto hostname = kitEffect<IntoContext, mode_commands::hostname>;
+constexpr auto enableSecret = kitEffect<IntoContext, mode_commands::enableSecret>;
+constexpr auto enablePassword = kitEffect<IntoContext, mode_commands::enablePassword>;
 
 bool has(std::string_view line, std::string_view s) {
     return text::contains(line, s);
@@ -38,16 +47,13 @@ std::string dialoguePrompt(std::string_view line) {
 const std::array kRules = {
     IntoRule{"rommon copy xmodem", "rommon>copy xmodem:c2600.bin flash:c2600.bin",
              [](std::string_view l) { return has(l, "rommon>copy ") && has(l, "xmodem:") && has(l, "flash:"); },
-             copyXmodem, IntoFollowUp::Transfer},
+             copyXmodem, FollowUp::Transfer},
     IntoRule{"rommon dir flash", "rommon>dir flash:", [](std::string_view l) { return has(l, ">dir flash:"); }, romPrompt},
     IntoRule{"dir flash", "router#dir flash:", [](std::string_view l) { return has(l, "#dir flash:"); }, repeatPrompt},
     IntoRule{"rommon confreg", "rommon>confreg 0x9226", [](std::string_view l) { return has(l, "rommon>confreg"); }, confreg},
-    IntoRule{"enable", "router>enable", [](std::string_view l) { return has(l, ">en"); }, askEnablePassword},
-    IntoRule{"enable password answer", "password:cisco", [](std::string_view l) { return text::startsWith(l, "password:"); },
-             checkEnablePassword},
-    IntoRule{"configure terminal", "router#conf t",
-             [](std::string_view l) { return has(l, "#conf") && has(l, " t") && !has(l, ")"); },
-             configureTerminal},
+    Mode::enable,
+    Mode::enablePasswordAnswer(checkEnablePassword),
+    Mode::configureTerminal,
     IntoRule{"rommon ip_address", "rommon>ip_address=10.1.1.1",
              [](std::string_view l) { return text::startsWith(l, "rommon>ip_address="); }, romIpAddress},
     IntoRule{"rommon ip_subnet_mask", "rommon>ip_subnet_mask=255.0.0.0",
@@ -56,16 +62,14 @@ const std::array kRules = {
              [](std::string_view l) { return text::startsWith(l, "rommon>tftp_server="); }, romTftpServer},
     IntoRule{"rommon tftp_file", "rommon>tftp_file=c2600.bin",
              [](std::string_view l) { return text::startsWith(l, "rommon>tftp_file="); }, romTftpFile},
-    IntoRule{"rommon tftpdnld", "rommon>tftpdnld", [](std::string_view l) { return l == "rommon>tftpdnld"; }, tftpdnld, IntoFollowUp::Transfer},
+    IntoRule{"rommon tftpdnld", "rommon>tftpdnld", [](std::string_view l) { return l == "rommon>tftpdnld"; }, tftpdnld, FollowUp::Transfer},
     IntoRule{"reload", "router#reload",
              [](std::string_view l) {
                  return l == "rommon>reset" || l == "rommon>boot" || text::after(l, "#") == "reload";
              },
-             reload, IntoFollowUp::Reload},
-    IntoRule{"show", "router#show version", [](std::string_view l) { return has(l, "#sh") && !has(l, ")"); },
-             repeatPrompt},
-    IntoRule{"ping", "router#ping 10.1.1.1", [](std::string_view l) { return has(l, "#ping") && !has(l, ")"); },
-             pingCommand},
+             reload, FollowUp::Reload},
+    Mode::show,
+    Mode::ping(ping),
     IntoRule{"copy tftp flash", "router#copy tftp flash:",
              [](std::string_view l) { return has(l, "#copy tftp flash:") && !has(l, ")"); }, copyTftpFlash},
     IntoRule{"copy", "router#copy running-config startup-config",
@@ -73,13 +77,13 @@ const std::array kRules = {
     IntoRule{"tftp server answer", "tftp server ip address:10.1.1.2",
              [](std::string_view l) { return dialoguePrompt(l) == "tftp server ip address:"; }, tftpServerAnswer},
     IntoRule{"flash name answer", "flash name:c2600.bin", [](std::string_view l) { return dialoguePrompt(l) == "flash name:"; },
-             flashNameAnswer, IntoFollowUp::Transfer},
+             flashNameAnswer, FollowUp::Transfer},
     // An exit without a prompt character or mode leaves the console: "press
     // Enter to get started" and two empty lines.
     IntoRule{"exit to the start", "router>exit",
              [](std::string_view l) { return has(l, "exit") && !has(l, "subif") && !has(l, "-") && !has(l, "(") && !has(l, "#"); },
-             exitMode, IntoFollowUp::PressLines},
-    IntoRule{"exit", "router(config-if)#exit", [](std::string_view l) { return has(l, "exit"); }, exitMode},
+             exitMode, FollowUp::PressLines},
+    Mode::exit(exitMode),
     IntoRule{"config-register", "router(config)#config-register 0x2102",
              [](std::string_view l) { return has(l, "g)#config-register"); }, configRegister},
     IntoRule{"access-list entry", "router(config)#access-list 1 deny 10.0.0.0 0.255.255.255",
@@ -122,8 +126,8 @@ const std::array kRules = {
              repeatPrompt},
     IntoRule{"frame-relay switching", "router(config)#frame-relay switching",
              [](std::string_view l) { return has(l, "g)#frame-relay switching"); }, repeatPrompt},
-    IntoRule{"line console", "router(config)#line console 0", [](std::string_view l) { return has(l, ")#line con"); }, lineConsole},
-    IntoRule{"line vty", "router(config)#line vty 0 4", [](std::string_view l) { return has(l, ")#line vty"); }, lineVty},
+    Mode::lineConsole,
+    Mode::lineVty,
     IntoRule{"interface .1", "router(config)#interface f0/0.1",
              [](std::string_view l) { return has(l, "#int") && (has(l, "0.1") || has(l, "1.1")); }, enterSubinterface1},
     IntoRule{"interface .2", "router(config)#interface f0/0.2",
@@ -165,13 +169,11 @@ const std::array kRules = {
              noInterfaceAddress},
     IntoRule{"ip address", "router(config-if)#ip address 10.1.1.1 255.255.255.0",
              [](std::string_view l) { return has(l, "-if)#ip ad"); }, interfaceAddress},
-    IntoRule{"login", "router(config-line)#login", [](std::string_view l) { return has(l, "-line)#lo"); }, lineLogin},
-    IntoRule{"no login", "router(config-line)#no login", [](std::string_view l) { return has(l, "-line)#no lo"); },
-             lineNoLogin},
-    IntoRule{"line password", "router(config-line)#password cisco", [](std::string_view l) { return has(l, "-line)#pa"); },
-             linePassword},
+    Mode::login,
+    Mode::noLogin,
+    Mode::linePassword,
     IntoRule{"empty line", "", [](std::string_view l) { return l.empty(); }, emptyLine},
-    IntoRule{"not recognised", "router#frobnicate", [](std::string_view) { return true; }, notRecognised},
+    Mode::notRecognised,
 };
 // clang-format on
 

@@ -32,17 +32,17 @@ void runRouterDispatcher(RouterConsole& console) {
         }
     }
 
-    IntoReply reply;
+    CommandReply reply;
     if (toInto && !line.empty()) {
-        IntoContext context{store, device, g, console.routerGlobals(), box, &console.session()};
+        IntoContext context(console.session(), device, console.routerGlobals(), box);
         reply = intoReply(context, line);
         console.writeReply(line, reply.text);
     }
 
     switch (reply.followUp) {
-        case IntoFollowUp::None:
+        case FollowUp::None:
             break;
-        case IntoFollowUp::Reload:
+        case FollowUp::Reload:
             // A fresh screen with the stored hostname in user mode.
             g.currentHostname = store.read(device, keys::kHostname);
             if (g.currentHostname.empty())
@@ -51,10 +51,10 @@ void runRouterDispatcher(RouterConsole& console) {
             box.write(g.currentHostname + ">");
             console.setPromptChar(">");
             break;
-        case IntoFollowUp::PressLines:
+        case FollowUp::PressLines:
             console.addPressLines();
             break;
-        case IntoFollowUp::Transfer:
+        case FollowUp::Transfer:
             console.download().start(reply.text);
             break;
     }

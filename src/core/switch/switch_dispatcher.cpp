@@ -32,16 +32,16 @@ void runSwitchDispatcher(SwitchConsole& console) {
         shvln(box, store);
 
     if (toSwto) {
-        SwtoReply reply;
+        CommandReply reply;
         if (line.empty()) {
             // An Enter on the empty line after "press Enter to get started".
             reply.text = g.currentHostname + "#";
         } else {
-            SwtoContext context{store, device, g, &console.session()};
+            CommandContext context(console.session(), device);
             reply = swtoReply(context, line);
         }
         console.writeReply(line, reply.text);
-        if (reply.followUp == SwtoFollowUp::PressLines)
+        if (reply.followUp == FollowUp::PressLines)
             console.addPressLines();
     }
 

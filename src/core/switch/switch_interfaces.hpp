@@ -6,23 +6,23 @@
 
 #include <string>
 
-#include "switch/swto.hpp"
+#include "console/command_kit.hpp"
 
 namespace pw::switch_interfaces {
 
-std::string createVlan(SwtoContext& c, const std::string& line);
-std::string deleteVlan(SwtoContext& c, const std::string& line);
-std::string interfaceVlan(SwtoContext& c, const std::string& line);
-std::string enterInterface(SwtoContext& c, const std::string& line);
-std::string nextInterface(SwtoContext& c, const std::string& line);
-std::string defaultGateway(SwtoContext& c, const std::string& line);
-std::string accessVlan(SwtoContext& c, const std::string& line);
-std::string noAccessVlan(SwtoContext& c, const std::string& line);
-std::string trunkMode(SwtoContext& c, const std::string& line);
-std::string noTrunkMode(SwtoContext& c, const std::string& line);
-std::string noShutdown(SwtoContext& c, const std::string& line);
-std::string shutdown(SwtoContext& c, const std::string& line);
-std::string managementAddress(SwtoContext& c, const std::string& line);
+std::string createVlan(CommandContext& c, const std::string& line);
+std::string deleteVlan(CommandContext& c, const std::string& line);
+std::string interfaceVlan(CommandContext& c, const std::string& line);
+std::string enterInterface(CommandContext& c, const std::string& line);
+std::string nextInterface(CommandContext& c, const std::string& line);
+std::string defaultGateway(CommandContext& c, const std::string& line);
+std::string accessVlan(CommandContext& c, const std::string& line);
+std::string noAccessVlan(CommandContext& c, const std::string& line);
+std::string trunkMode(CommandContext& c, const std::string& line);
+std::string noTrunkMode(CommandContext& c, const std::string& line);
+std::string noShutdown(CommandContext& c, const std::string& line);
+std::string shutdown(CommandContext& c, const std::string& line);
+std::string managementAddress(CommandContext& c, const std::string& line);
 
 // The port key of "interface f0/3": the first and the fourth of the four
 // characters after the line's first blank ("f3").

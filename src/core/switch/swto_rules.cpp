@@ -2,9 +2,12 @@
 // test holds, so the order is part of the behaviour: a line with "exit"
 // anywhere in it leaves the mode once the rows before it have passed it by,
 // and "enable password" followed by a word beginning with "s" sets the secret.
+// The rows the router places alike are the kit's (Mode::…).
 
 #include <array>
 
+#include "console/mode_commands.hpp"
+#include "console/mode_rows.hpp"
 #include "switch/switch_interfaces.hpp"
 #include "switch/switch_modes.hpp"
 #include "switch/swto.hpp"
@@ -16,6 +19,7 @@ namespace {
 
 using namespace switch_modes;
 using namespace switch_interfaces;
+using Mode = ModeRows<CommandContext>;
 
 bool has(std::string_view line, std::string_view s) {
     return text::contains(line, s);
@@ -23,37 +27,29 @@ bool has(std::string_view line, std::string_view s) {
 
 // clang-format off
 const std::array kRules = {
-    SwtoRule{"enable", "switch>enable", [](std::string_view l) { return has(l, ">en"); }, askEnablePassword},
-    SwtoRule{"enable password answer", "password:cisco",
-             [](std::string_view l) { return text::startsWith(l, "password:"); }, checkEnablePassword},
+    Mode::enable,
+    Mode::enablePasswordAnswer(),
     SwtoRule{"vlan database", "switch#vlan database",
              [](std::string_view l) { return has(l, "#vlan d") && !has(l, ")"); }, vlanDatabase},
     SwtoRule{"vlan", "switch(vlan)#vlan 10", [](std::string_view l) { return has(l, "(vlan)#vlan "); }, createVlan},
     SwtoRule{"no vlan", "switch(vlan)#no vlan 10", [](std::string_view l) { return has(l, "(vlan)#no v"); },
              deleteVlan},
-    SwtoRule{"configure terminal", "switch#conf t",
-             [](std::string_view l) { return has(l, "#conf") && has(l, " t") && !has(l, ")"); },
-             configureTerminal},
-    // The listing itself is the dispatcher's; the row keeps the prompt.
-    SwtoRule{"show", "switch#show vlan", [](std::string_view l) { return has(l, "#sh") && !has(l, ")"); },
-             repeatPrompt},
-    SwtoRule{"ping", "switch#ping 10.1.1.1", [](std::string_view l) { return has(l, "#ping") && !has(l, ")"); },
-             ping},
+    Mode::configureTerminal,
+    Mode::show,
+    Mode::ping(ping),
     // An exit without a prompt character or mode leaves the console: "press
     // Enter to get started" and two empty lines. Any other exit leaves a mode.
     SwtoRule{"exit to the start", "switch>exit",
              [](std::string_view l) { return has(l, "exit") && !has(l, "-") && !has(l, "(") && !has(l, "#"); },
-             exitMode, SwtoFollowUp::PressLines},
-    SwtoRule{"exit", "switch(config-if)#exit", [](std::string_view l) { return has(l, "exit"); }, exitMode},
-    SwtoRule{"line console", "switch(config)#line console 0", [](std::string_view l) { return has(l, ")#line con"); },
-             lineConsole},
-    SwtoRule{"line vty", "switch(config)#line vty 0 4", [](std::string_view l) { return has(l, ")#line vty"); },
-             lineVty},
-    SwtoRule{"hostname", "switch(config)#hostname S1", [](std::string_view l) { return has(l, "fig)#ho"); }, hostname},
+             mode_commands::exitMode, FollowUp::PressLines},
+    Mode::exit(),
+    Mode::lineConsole,
+    Mode::lineVty,
+    SwtoRule{"hostname", "switch(config)#hostname S1", [](std::string_view l) { return has(l, "fig)#ho"); }, mode_commands::hostname},
     SwtoRule{"enable secret", "switch(config)#enable secret cisco",
-             [](std::string_view l) { return has(l, "fig)#en") && has(l, " s"); }, enableSecret},
+             [](std::string_view l) { return has(l, "fig)#en") && has(l, " s"); }, mode_commands::enableSecret},
     SwtoRule{"enable password", "switch(config)#enable password cisco",
-             [](std::string_view l) { return has(l, "fig)#en") && has(l, " p"); }, enablePassword},
+             [](std::string_view l) { return has(l, "fig)#en") && has(l, " p"); }, mode_commands::enablePassword},
     SwtoRule{"interface vlan", "switch(config)#interface vlan 2",
              [](std::string_view l) { return has(l, "ig)#int") && has(l, "vlan"); }, interfaceVlan},
     SwtoRule{"interface", "switch(config)#interface f0/3", [](std::string_view l) { return has(l, "fig)#int"); },
@@ -76,12 +72,10 @@ const std::array kRules = {
              shutdown},
     SwtoRule{"ip address", "switch(config-if)#ip address 10.1.1.2 255.255.255.0",
              [](std::string_view l) { return has(l, "-if)#ip ad"); }, managementAddress},
-    SwtoRule{"login", "switch(config-line)#login", [](std::string_view l) { return has(l, "-line)#lo"); }, lineLogin},
-    SwtoRule{"no login", "switch(config-line)#no login", [](std::string_view l) { return has(l, "-line)#no lo"); },
-             lineNoLogin},
-    SwtoRule{"line password", "switch(config-line)#password cisco",
-             [](std::string_view l) { return has(l, "-line)#pa"); }, linePassword},
-    SwtoRule{"not recognised", "switch#frobnicate", [](std::string_view) { return true; }, notRecognised},
+    Mode::login,
+    Mode::noLogin,
+    Mode::linePassword,
+    Mode::notRecognised,
 };
 // clang-format on
 
