@@ -109,10 +109,11 @@ ConsoleTextEdit::ConsoleTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // A console wraps at the window edge, as a terminal does. Looking for a word
-    // boundary first makes laying out one long word cost its length squared,
-    // and the paragraph being typed is laid out again on every key.
-    setWordWrapMode(QTextOption::WrapAnywhere);
+    // A console wraps at blanks, and inside a word only where the word is
+    // wider than the console. Looking for a word boundary costs a long word
+    // its length squared, but a block is never longer than kLongLineStart
+    // characters (long lines go on in chunks), so a key costs what it did.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Every change of the text puts the caret at the end.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { caretToEnd(); });
 }

@@ -1,8 +1,11 @@
 // The desktop text box answers line questions from its document's blocks; the
-// answers must be those of the in-memory text box for the same edits.
+// answers must be those of the in-memory text box for the same edits. Lines
+// wrap at blanks, and inside a word only where it is wider than the box.
 
 #include <QClipboard>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 #include <functional>
 
@@ -16,6 +19,7 @@ class ConsoleTextBoxTest : public QObject {
     void linesAgreeWithTheMemoryTextBox();
     void outputScrollsToTheCaretOnceTheEventLoopRuns();
     void aVeryLongTypedLineReadsAsOneLine();
+    void linesWrapAtBlanksAndOnlyLongWordsAnywhere();
 };
 
 void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
@@ -128,6 +132,40 @@ void ConsoleTextBoxTest::aVeryLongTypedLineReadsAsOneLine() {
     agree("Enter");
     both([](pw::TextBox& b) { b.addLine("output"); });
     agree("output after the long line");
+}
+
+void ConsoleTextBoxTest::linesWrapAtBlanksAndOnlyLongWordsAnywhere() {
+    pw::gui::ConsoleTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // Words that need several lines, then one word wider than the console.
+    const std::string words =
+        "R1(config)#ip route 192.168.100.0 255.255.255.0 10.1.1.2 "
+        "ip route 192.168.200.0 255.255.255.0 10.1.1.6 ";
+    const std::string longWord(120, 'w');
+    box.write(words + longWord);
+    const QTextBlock block = box.document()->firstBlock();
+    QTRY_VERIFY(block.layout() && block.layout()->lineCount() > 1);
+    const QString text = block.text();
+    const int wordStart = static_cast<int>(words.size());
+    int inWords = 0;
+    int inLongWord = 0;
+    for (int i = 1; i < block.layout()->lineCount(); ++i) {
+        const int start = block.layout()->lineAt(i).textStart();
+        if (start <= wordStart) {
+            QVERIFY2(
+                text.at(start - 1) == u' ',
+                qPrintable(
+                    QString("line %1 starts inside \"%2\"").arg(i).arg(text.mid(start - 5, 10))));
+            ++inWords;
+        } else {
+            ++inLongWord;
+        }
+    }
+    QVERIFY2(inWords >= 2, qPrintable(QString::number(inWords)));
+    // The word wider than the console is broken where the edge falls.
+    QVERIFY2(inLongWord >= 1, qPrintable(QString::number(inLongWord)));
 }
 
 QTEST_MAIN(ConsoleTextBoxTest)
