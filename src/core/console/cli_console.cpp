@@ -5,6 +5,7 @@
 #include "console/console_session.hpp"
 #include "console/help_step.hpp"
 #include "console/keyword_lookup.hpp"
+#include "store/key_schema.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -26,14 +27,29 @@ bool isBarePrompt(std::string_view line) {
     return p != std::string_view::npos && p + 1 == line.size();
 }
 
+CliTraits traitsOf(ConsoleKind kind) {
+    if (kind == ConsoleKind::Router) {
+        return {.helpMarker = "?",
+                .defaultHostname = "router",
+                .startCaption = "  开始工作 ",
+                .captionLead = "  ",
+                .caretToEndAfterTyping = true};
+    }
+    return {.helpMarker = "??",
+            .defaultHostname = "switch",
+            .startCaption = "  开始工作",
+            .captionLead = " ",
+            .caretToEndAfterTyping = false};
+}
+
 }  // namespace
 
 int charactersAfterPrompt(std::string_view line) {
     return static_cast<int>(line.size()) - position1(line, "#") - position1(line, ">");
 }
 
-CliConsole::CliConsole(ConsoleSession& session, ConsoleKind kind, std::string_view helpMarker)
-    : ConsoleWindow(session, kind), marker_(helpMarker) {
+CliConsole::CliConsole(ConsoleSession& session, ConsoleKind kind)
+    : ConsoleWindow(session, kind), traits_(traitsOf(kind)) {
     const std::string prefix = kind == ConsoleKind::Router ? "router." : "switch.";
     executionTimer_ = session.timers().create(prefix + "Timer1", 20, [this] {
         executionTimer_->stop();
@@ -46,6 +62,31 @@ CliConsole::CliConsole(ConsoleSession& session, ConsoleKind kind, std::string_vi
 }
 
 CliConsole::~CliConsole() = default;
+
+void CliConsole::activated() {
+    auto& g = globals();
+    g.routerConsoleActive = kind_ == ConsoleKind::Router;
+    g.switchConsoleActive = kind_ == ConsoleKind::Switch;
+    box_->caretToEnd();
+    // The hostname comes from the store: it also ends the router's ROM monitor "rommon".
+    g.currentHostname =
+        session_.store().read(currentDevice(), keys::kHostname, traits_.defaultHostname);
+    setCaption(currentDevice() + std::string(traits_.startCaption));
+}
+
+const std::string& CliConsole::currentDevice() const {
+    const ConsoleSelection& selection = session_.selection();
+    return kind_ == ConsoleKind::Router ? selection.currentRouter : selection.currentSwitch;
+}
+
+void CliConsole::breakTo(std::string_view hostname, std::initializer_list<std::string_view> lines) {
+    fl_ = 0;
+    replaceText("");
+    for (const std::string_view line : lines) box_->addLine(line);
+    box_->write(std::string(hostname) + ">");
+    globals().currentHostname = hostname;
+    promptChar_ = ">";
+}
 
 const std::vector<CliConsole::KeyRow>& CliConsole::keyRows() {
     static const std::vector<KeyRow> rows = {
@@ -215,7 +256,7 @@ void CliConsole::onModifier(const KeyEvent&) {}
 void CliConsole::onOther(const KeyEvent&) {
     ++globals().kn;
     ++fl_;
-    if (caretToEndAfterTyping())
+    if (traits_.caretToEndAfterTyping)
         box_->caretToEnd();
 }
 
@@ -230,14 +271,15 @@ void CliConsole::tail(const KeyEvent& event) {
         g.lastWord = text::afterLast(inputLine_, " ");
         g.kn = static_cast<int>(g.lastWord.size());
     }
-    setCaption(currentDevice() + std::string(captionLead()) + "击键计数fl=" + std::to_string(fl_) +
-               "  相对计数kn=" + std::to_string(g.kn) + "  键值:" + std::to_string(event.key) +
+    setCaption(currentDevice() + std::string(traits_.captionLead) +
+               "击键计数fl=" + std::to_string(fl_) + "  相对计数kn=" + std::to_string(g.kn) +
+               "  键值:" + std::to_string(event.key) +
                "  L-h=" + std::to_string(g.lineCount - g.historyBack));
 }
 
 void CliConsole::helpStep() {
     auto& g = globals();
-    const auto answer = contextHelp(box_->lastLine(), marker_, g.currentHostname);
+    const auto answer = contextHelp(box_->lastLine(), traits_.helpMarker, g.currentHostname);
     if (!answer)
         return;  // the "?" stays on a line without a prompt
     g.lastWord = answer->lastWord;
@@ -278,7 +320,8 @@ void CliConsole::commandDone(bool handedOver) {
         return;
     session_.windows().focusText(kind_);
     box_->caretToEnd();
-    setCaption(commandCaption());
+    setCaption(currentDevice() + std::string(traits_.captionLead) +
+               "绝对击键次数 fl=0 ,  相对击键次数 kn=0 ");
 }
 
 }  // namespace pw

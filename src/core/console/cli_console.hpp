@@ -3,6 +3,7 @@
 // key-release table, the common tail after every key, Tab completion, history
 // recall, the "?" help and the steps every executed command shares.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,14 +15,29 @@
 
 namespace pw {
 
+// What the router and switch consoles differ in, besides their break key and
+// their dispatcher; the console kind chooses them.
+struct CliTraits {
+    std::string_view helpMarker;       // what "?" help looks for: "?" router, "??" switch
+    std::string_view defaultHostname;  // the prompt's hostname while none is stored
+    std::string_view startCaption;     // after the device in the caption on activation
+    std::string_view captionLead;      // between the device and the key counts
+    bool caretToEndAfterTyping;        // the router puts the caret at the end after a typed key
+};
+
 class CliConsole : public ConsoleWindow {
   public:
-    CliConsole(ConsoleSession& session, ConsoleKind kind, std::string_view helpMarker);
+    CliConsole(ConsoleSession& session, ConsoleKind kind);
     ~CliConsole() override;
 
     void keyPress(const KeyEvent& event) override;
     void keyRelease(const KeyEvent& event) override;
     bool keyTimersRunning() const override;
+    // The console becomes the one pings start from; the prompt's hostname is
+    // read from the store.
+    void activated() override;
+    // The current router or switch.
+    const std::string& currentDevice() const override;
 
     // The key table, tested in this order on key release; the first row that
     // holds acts, then the tail runs.
@@ -50,11 +66,9 @@ class CliConsole : public ConsoleWindow {
     virtual void breakKey() = 0;
     // The execution timer's work: the console's dispatcher.
     virtual void execute() = 0;
-    // The caption's text between the device and "击键计数".
-    virtual std::string_view captionLead() const = 0;
-    virtual std::string commandCaption() const = 0;
-    // The router puts the caret at the end after a key that types a character.
-    virtual bool caretToEndAfterTyping() const = 0;
+    // The screen the break key leaves: `lines`, then the user prompt of
+    // `hostname`, which the prompt keeps from now on.
+    void breakTo(std::string_view hostname, std::initializer_list<std::string_view> lines = {});
 
   private:
     void onEnter(const KeyEvent&);
@@ -75,7 +89,7 @@ class CliConsole : public ConsoleWindow {
     void tail(const KeyEvent& event);
     void helpStep();
 
-    std::string marker_;
+    CliTraits traits_;
     std::unique_ptr<Timer> executionTimer_;  // 20 ms after Enter
     std::unique_ptr<Timer> helpTimer_;       // 100 ms after "?"
 };

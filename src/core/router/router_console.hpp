@@ -16,9 +16,6 @@ class RouterConsole : public CliConsole {
     explicit RouterConsole(ConsoleSession& session);
     ~RouterConsole() override;
 
-    void activated() override;
-    const std::string& currentDevice() const override;
-
     RouterGlobals& routerGlobals() { return router_; }
     // The image download and its progress timer (Timer2).
     ImageDownload& download() { return *download_; }
@@ -27,9 +24,6 @@ class RouterConsole : public CliConsole {
   protected:
     void breakKey() override;
     void execute() override;
-    std::string_view captionLead() const override { return "  "; }
-    std::string commandCaption() const override;
-    bool caretToEndAfterTyping() const override { return true; }
 
   private:
     RouterGlobals router_;

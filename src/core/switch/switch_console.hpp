@@ -10,15 +10,9 @@ class SwitchConsole : public CliConsole {
   public:
     explicit SwitchConsole(ConsoleSession& session);
 
-    void activated() override;
-    const std::string& currentDevice() const override;
-
   protected:
     void breakKey() override;
     void execute() override;
-    std::string_view captionLead() const override { return " "; }
-    std::string commandCaption() const override;
-    bool caretToEndAfterTyping() const override { return false; }
 };
 
 }  // namespace pw
