@@ -64,7 +64,7 @@ CliConsole::CliConsole(ConsoleSession& session, ConsoleKind kind)
 CliConsole::~CliConsole() = default;
 
 void CliConsole::activated() {
-    auto& g = globals();
+    ConsoleSelection& g = selection();
     g.routerConsoleActive = kind_ == ConsoleKind::Router;
     g.switchConsoleActive = kind_ == ConsoleKind::Switch;
     box_->caretToEnd();
@@ -84,7 +84,7 @@ void CliConsole::breakTo(std::string_view hostname, std::initializer_list<std::s
     replaceText("");
     for (const std::string_view line : lines) box_->addLine(line);
     box_->write(std::string(hostname) + ">");
-    globals().currentHostname = hostname;
+    selection().currentHostname = hostname;
     promptChar_ = ">";
 }
 
@@ -160,7 +160,7 @@ bool CliConsole::keyTimersRunning() const {
 }
 
 void CliConsole::onEnter(const KeyEvent&) {
-    auto& g = globals();
+    EditorState& g = editor();
     g.historyBack = 0;
     g.kn = 0;
     fl_ = 0;
@@ -168,7 +168,7 @@ void CliConsole::onEnter(const KeyEvent&) {
 }
 
 void CliConsole::onTab(const KeyEvent&) {
-    auto& g = globals();
+    EditorState& g = editor();
     const std::string line = box_->lastLine();
     const auto wordLength =
         static_cast<std::size_t>(std::clamp(g.kn, 0, static_cast<int>(line.size())));
@@ -176,7 +176,7 @@ void CliConsole::onTab(const KeyEvent&) {
     std::string word = text::right(line, wordLength);
     // With no matching keyword the typed prefix is removed.
     if (!word.empty())
-        word = help(activeFamily(g), word, &g.lastWord);
+        word = help(activeFamily(selection()), word, &g.lastWord);
     box_->setLastLine(head + word);
 }
 
@@ -187,8 +187,8 @@ void CliConsole::onBackspace(const KeyEvent&) {
 }
 
 void CliConsole::clearScreen(const std::string& promptChar) {
-    replaceText(globals().currentHostname + promptChar);
-    globals().lineCount = 0;
+    replaceText(selection().currentHostname + promptChar);
+    editor().lineCount = 0;
     promptChar_ = promptChar;
     fl_ = 0;
 }
@@ -210,7 +210,7 @@ void CliConsole::onNewer(const KeyEvent&) {
 }
 
 void CliConsole::recall(bool older) {
-    auto& g = globals();
+    EditorState& g = editor();
     // The history is the text on screen, walked from the line of the last command.
     std::string s = inputLine_;
     if (older) {
@@ -221,7 +221,7 @@ void CliConsole::recall(bool older) {
                 break;
         }
         if (g.historyBack == g.lineCount && !text::contains(s, "#"))
-            s = g.currentHostname + "#";
+            s = selection().currentHostname + "#";
     } else {
         while (g.historyBack > 0) {
             --g.historyBack;
@@ -230,7 +230,7 @@ void CliConsole::recall(bool older) {
                 break;
         }
         if (g.historyBack == 0 && !text::contains(s, "#"))
-            s = g.currentHostname + "(config)#";
+            s = selection().currentHostname + "(config)#";
     }
     box_->setLastLine(s);
     fl_ = static_cast<int>(s.size()) - position1(s, "#");
@@ -239,7 +239,7 @@ void CliConsole::recall(bool older) {
 void CliConsole::onCtrlZ(const KeyEvent&) {
     fl_ = 0;
     box_->addLine("");
-    box_->write(globals().currentHostname + "#");
+    box_->write(selection().currentHostname + "#");
 }
 
 void CliConsole::onBreak(const KeyEvent&) {
@@ -248,20 +248,20 @@ void CliConsole::onBreak(const KeyEvent&) {
 
 void CliConsole::onSeparator(const KeyEvent&) {
     ++fl_;
-    globals().kn = 0;
+    editor().kn = 0;
 }
 
 void CliConsole::onModifier(const KeyEvent&) {}
 
 void CliConsole::onOther(const KeyEvent&) {
-    ++globals().kn;
+    ++editor().kn;
     ++fl_;
     if (traits_.caretToEndAfterTyping)
         box_->caretToEnd();
 }
 
 void CliConsole::tail(const KeyEvent& event) {
-    auto& g = globals();
+    EditorState& g = editor();
     inputLine_ = box_->lastLine();
     fl_ = charactersAfterPrompt(inputLine_);
     if (!text::contains(inputLine_, " ")) {
@@ -278,8 +278,9 @@ void CliConsole::tail(const KeyEvent& event) {
 }
 
 void CliConsole::helpStep() {
-    auto& g = globals();
-    const auto answer = contextHelp(box_->lastLine(), traits_.helpMarker, g.currentHostname);
+    EditorState& g = editor();
+    const auto answer =
+        contextHelp(box_->lastLine(), traits_.helpMarker, selection().currentHostname);
     if (!answer)
         return;  // the "?" stays on a line without a prompt
     g.lastWord = answer->lastWord;
@@ -288,7 +289,7 @@ void CliConsole::helpStep() {
 }
 
 std::string CliConsole::beginCommand() {
-    globals().lineCount = box_->lineCount();
+    editor().lineCount = box_->lineCount();
     inputLine_ = box_->lastLine();
     return inputLine_;
 }
@@ -312,7 +313,7 @@ void CliConsole::addPressLines() {
 
 void CliConsole::commandDone(bool handedOver) {
     fl_ = 0;
-    globals().kn = 0;
+    editor().kn = 0;
     keepTextBounded();
     saveTranscript();
     session_.commandExecuted();

@@ -59,7 +59,6 @@ class CliConsole : public ConsoleWindow {
     void setPromptChar(std::string promptChar) { promptChar_ = std::move(promptChar); }
     // The dispatcher may stand another line in for the typed one; recall starts from it.
     void setInputLine(std::string line) { inputLine_ = std::move(line); }
-    ConsoleGlobals& shared() { return globals(); }
 
   protected:
     // Ctrl+Break (and Ctrl+Delete): the router and switch differ.

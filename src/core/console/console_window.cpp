@@ -177,7 +177,7 @@ int ConsoleWindow::keepTextBounded() {
     if (dropped == 0)
         return 0;
     replaceText(std::string_view(text).substr(from));
-    auto& g = globals();
+    EditorState& g = editor();
     g.lineCount = std::max(0, g.lineCount - dropped);
     g.historyBack = std::min(g.historyBack, g.lineCount);
     return dropped;
@@ -187,6 +187,14 @@ void ConsoleWindow::setCaption(std::string caption) {
     plainCaption_ = std::move(caption);
     caption_ = lineFull_ ? std::string(kLineFullNotice) + plainCaption_ : plainCaption_;
     session_.windows().captionChanged(kind_, caption_);
+}
+
+EditorState& ConsoleWindow::editor() {
+    return session_.editor();
+}
+
+ConsoleSelection& ConsoleWindow::selection() {
+    return session_.selection();
 }
 
 ConsoleGlobals& ConsoleWindow::globals() {

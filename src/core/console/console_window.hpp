@@ -88,6 +88,10 @@ class ConsoleWindow {
     // the oldest lines go, through replaceText, and the recall's line count
     // follows. Answers how many lines went.
     int keepTextBounded();
+    // The parts of the session state a console reads and changes.
+    EditorState& editor();
+    ConsoleSelection& selection();
+    // All of it, for a console that still takes the whole state.
     ConsoleGlobals& globals();
 
     ConsoleSession& session_;

@@ -58,7 +58,7 @@ std::optional<std::string> deviceNamed(std::string_view name) {
 // afresh here as the activation would: otherwise the target's prompts would
 // carry the source's hostname.
 void openConsole(ConsoleSession& session, const std::string& id) {
-    ConsoleGlobals& g = session.globals();
+    ConsoleSelection& g = session.selection();
     const bool routerToRouter = g.routerConsoleActive && kindOf(id) == DeviceKind::Router;
     const bool switchToSwitch = g.switchConsoleActive && kindOf(id) == DeviceKind::Switch;
     session.open(id);
@@ -96,7 +96,7 @@ std::string typedVtyPassword(std::string_view line) {
 }
 
 bool vtyPasswordAccepted(ConsoleSession& session, std::string_view typed) {
-    const std::string& target = session.globals().telnetTarget;
+    const std::string& target = session.shared().telnetTarget;
     return typed == session.store().read(target, keys::linePassword(keys::kVtyLine));
 }
 

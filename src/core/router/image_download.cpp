@@ -42,15 +42,13 @@ void ImageDownload::start(const std::string& reply) {
 }
 
 bool ImageDownload::consoleCabledToHost() {
-    const ConsoleGlobals& g = console_.shared();
-    return text::startsWith(
-        console_.store().read(g.currentRouter, keys::cable(g.currentRouter + "console")), "PC");
+    const std::string& router = console_.currentDevice();
+    return text::startsWith(console_.store().read(router, keys::cable(router + "console")), "PC");
 }
 
 void ImageDownload::copyDialogue() {
-    ConsoleGlobals& g = console_.shared();
     const std::string server = text::before(serverValue(console_.store(), "11 1"), " ");
-    g.pingTarget = server;
+    console_.session().shared().pingTarget = server;
     if (console_.routerGlobals().tftpServer == server && consolePing(console_.session())) {
         begin(kCopyTicks);
         return;
@@ -61,8 +59,7 @@ void ImageDownload::copyDialogue() {
 
 void ImageDownload::xmodem() {
     TextBox& box = console_.textBox();
-    const ConsoleGlobals& g = console_.shared();
-    if (console_.store().read(g.currentRouter, keys::kFlashImage).empty()) {
+    if (console_.store().read(console_.currentDevice(), keys::kFlashImage).empty()) {
         box.addLine("flash:name ?");
         box.addLine(kRommon);
         return;
@@ -79,7 +76,7 @@ void ImageDownload::xmodem() {
 void ImageDownload::tftp() {
     TextBox& box = console_.textBox();
     ConfigStore& store = console_.store();
-    const ConsoleGlobals& g = console_.shared();
+    const std::string& router = console_.currentDevice();
     const RouterGlobals& rom = console_.routerGlobals();
     auto refuse = [&box](std::string_view why) {
         box.addLine(why);
@@ -88,8 +85,7 @@ void ImageDownload::tftp() {
     };
     const std::string server = serverValue(store, "1");
     if (server != rom.tftpServer + " " + rom.romSubnetMask ||
-        netid(server) !=
-            netid(store.read(g.currentRouter, keys::address(g.currentRouter + "f0")))) {
+        netid(server) != netid(store.read(router, keys::address(router + "f0")))) {
         refuse("ip address error!");
         return;
     }
@@ -114,7 +110,7 @@ void ImageDownload::tick() {
         timer_->stop();
         box.addLine(" OK!");
         box.addLine("");
-        box.write(console_.shared().currentHostname + console_.promptChar());
+        box.write(console_.session().selection().currentHostname + console_.promptChar());
         return;
     }
     --ticks_;

@@ -1,5 +1,6 @@
 #include "router/router_dispatcher.hpp"
 
+#include "console/console_session.hpp"
 #include "console/telnet_steps.hpp"
 #include "router/into.hpp"
 #include "router/router_console.hpp"
@@ -10,16 +11,16 @@
 namespace pw {
 
 void runRouterDispatcher(RouterConsole& console) {
-    ConsoleGlobals& g = console.shared();
+    ConsoleSelection& selection = console.session().selection();
     TextBox& box = console.textBox();
     ConfigStore& store = console.store();
-    const std::string& device = g.currentRouter;
+    const std::string& device = console.currentDevice();
 
     std::string line = console.beginCommand();
     const TelnetStep telnet = telnetSteps(console, line);
     if (telnet == TelnetStep::None && line.size() < 3) {
         // An empty Enter (after "press Enter to get started") counts as the privileged prompt.
-        line = g.currentHostname + "#";
+        line = selection.currentHostname + "#";
         console.setInputLine(line);
     }
     const bool toInto = passedOn(telnet);
@@ -44,11 +45,11 @@ void runRouterDispatcher(RouterConsole& console) {
             break;
         case FollowUp::Reload:
             // A fresh screen with the stored hostname in user mode.
-            g.currentHostname = store.read(device, keys::kHostname);
-            if (g.currentHostname.empty())
-                g.currentHostname = "router";
+            selection.currentHostname = store.read(device, keys::kHostname);
+            if (selection.currentHostname.empty())
+                selection.currentHostname = "router";
             console.replaceText("");
-            box.write(g.currentHostname + ">");
+            box.write(selection.currentHostname + ">");
             console.setPromptChar(">");
             break;
         case FollowUp::PressLines:

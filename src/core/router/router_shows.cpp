@@ -8,7 +8,7 @@ namespace pw {
 
 void runShowRoutine(RouterConsole& console, ShowRoutine routine) {
     const ConfigStore& store = console.store();
-    const std::string& router = console.shared().currentRouter;
+    const std::string& router = console.currentDevice();
     ShowLines lines;
     switch (routine) {
         case ShowRoutine::Run:

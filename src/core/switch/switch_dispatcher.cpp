@@ -17,10 +17,9 @@ bool asksForShow(const std::string& line, char what) {
 }
 
 void runSwitchDispatcher(SwitchConsole& console) {
-    ConsoleGlobals& g = console.shared();
     TextBox& box = console.textBox();
     ConfigStore& store = console.session().store();
-    const std::string& device = g.currentSwitch;
+    const std::string& device = console.currentDevice();
 
     const std::string line = console.beginCommand();
     const TelnetStep telnet = telnetSteps(console, line);
@@ -35,7 +34,7 @@ void runSwitchDispatcher(SwitchConsole& console) {
         CommandReply reply;
         if (line.empty()) {
             // An Enter on the empty line after "press Enter to get started".
-            reply.text = g.currentHostname + "#";
+            reply.text = console.session().selection().currentHostname + "#";
         } else {
             CommandContext context(console.session(), device);
             reply = swtoReply(context, line);
