@@ -10,6 +10,9 @@
 # A longer run keeps its grown corpus in build-fuzz/corpus/TARGET between runs.
 # FUZZ_SEED fixes libFuzzer's random seed (the test script's short run uses
 # one, so that it tries the same inputs each time); unset, every run differs.
+# FUZZ_BUILD names a build folder configured with PATHWICK_FUZZ=ON to use as
+# it is (the test script's sanitizer tree); by default build-fuzz is
+# configured for fast fuzzing (optimised, no desktop, no benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -17,9 +20,15 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(store lab walk datagram console keys script)
 
-scripts/install-deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHWICK_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+build="${FUZZ_BUILD:-build-fuzz}"
+if [ -z "${FUZZ_BUILD:-}" ]; then
+    scripts/install-deps.sh
+    CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHWICK_FUZZ=ON \
+        -DPATHWICK_GUI=OFF -DPATHWICK_BENCH=OFF >/dev/null
+fi
+fuzz_targets=()
+for target in "${targets[@]}"; do fuzz_targets+=("${target}_fuzz"); done
+cmake --build "$build" -j"$(nproc)" --target "${fuzz_targets[@]}"
 
 # A small quarantine and no fill of new blocks: a target allocates and frees
 # much per input, and the defaults make it page-fault bound; every check stays.
@@ -30,20 +39,20 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 failed=()
 for target in "${targets[@]}"; do
-    corpus="build-fuzz/corpus/$target"
-    findings="build-fuzz/findings/$target"
+    corpus="$build/corpus/$target"
+    findings="$build/findings/$target"
     mkdir -p "$corpus" "$findings"
     cp -n fuzz/corpus/"$target"/* "$corpus"/
     echo "== $target: ${seconds} s"
-    if ! build-fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=10 \
+    if ! "$build"/fuzz/"${target}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
-        "$corpus" >"build-fuzz/$target.log" 2>&1; then
+        "$corpus" >"$build/$target.log" 2>&1; then
         failed+=("$target")
-        tail -n 40 "build-fuzz/$target.log"
+        tail -n 40 "$build/$target.log"
     fi
-    grep -E 'DONE +cov|stat::number_of_executed_units' "build-fuzz/$target.log" || true
+    grep -E 'DONE +cov|stat::number_of_executed_units' "$build/$target.log" || true
 done
 if [ ${#failed[@]} -gt 0 ]; then
-    echo "fuzzing found inputs that fail: ${failed[*]} (see build-fuzz/findings/)" >&2
+    echo "fuzzing found inputs that fail: ${failed[*]} (see $build/findings/)" >&2
     exit 1
 fi

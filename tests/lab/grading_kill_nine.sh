@@ -13,7 +13,10 @@ rm -rf "$work"
 mkdir -p "$work/subs"
 cp "$labs/route3b" "$work/subs/Li23.txt"
 cp "$labs/route3b" "$work/subs/Wang7.txt"
-printf 'check ping PCA PCB yes\nwait 100000000\n' > "$work/slow.grade"
+# Many files after the first, each a few seconds of lab time at most in a
+# slow (sanitizer) build: the run is still grading when it is killed.
+for n in $(seq 10 40); do cp "$labs/route3b" "$work/subs/Zhou$n.txt"; done
+printf 'check ping PCA PCB yes\nwait 10000000\n' > "$work/slow.grade"
 # The previous run's CSV, with bytes a rewrite would be unlikely to keep.
 printf 'file,student,score,total,failed\r\nLi23.txt,Li,1,1,\r\n\346\235\216,,,,"a\nb"' \
     > "$work/grades.csv"

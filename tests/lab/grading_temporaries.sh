@@ -14,9 +14,13 @@ mkdir -p "$work/subs" "$work/tmp"
 cd "$work"
 cp "$labs/route3b" subs/Li23.txt
 cp "$labs/route3b" subs/Wang7.txt
+# The killed run grades a folder of many files, each a few seconds of lab
+# time at most in a slow (sanitizer) build, so it is still grading when killed.
+mkdir slow-subs
+for n in 23 $(seq 30 60); do cp "$labs/route3b" "slow-subs/Li$n.txt"; done
 printf 'not a lab\n' > subs/notes.doc
 cp "$labs/route3b.grade" whole.grade
-printf 'check ping PCA PCB yes\nwait 100000000\n' > slow.grade
+printf 'check ping PCA PCB yes\nwait 10000000\n' > slow.grade
 
 left_behind() {  # WHEN
     if [ -n "$(ls -A tmp)" ]; then
@@ -32,7 +36,7 @@ TMPDIR="$work/tmp" "$runner" --grade subs --csv grades.csv --xlsx grades.xlsx \
 grep -q '^3 files, 1 refused$' out || { echo "the whole run graded otherwise:"; cat out; exit 1; }
 left_behind "after a whole run"
 
-TMPDIR="$work/tmp" "$runner" --grade subs --csv grades.csv slow.grade > out 2> err &
+TMPDIR="$work/tmp" "$runner" --grade slow-subs --csv grades.csv slow.grade > out 2> err &
 pid=$!
 # Liveness only: the first file's line comes within a minute.
 tries=0
