@@ -1,18 +1,19 @@
 #include "report_xlsx.hpp"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "report_csv.hpp"
 #include "report_text.hpp"
-#include "temporary_folder.hpp"
 
 namespace pw::cli {
 
@@ -62,11 +63,9 @@ double widthFor(std::size_t characters, double widest) {
 class Workbook {
   public:
     explicit Workbook(const std::string& path) {
-        tmpdir_ = std::filesystem::path(path).parent_path().string();
+        // The library's own scratch files are tmpfile()s: unlinked at once,
+        // so even a killed run leaves none.
         lxw_workbook_options options{};
-        // The library's own scratch files go where the workbook goes, which
-        // is removed whole afterwards.
-        options.tmpdir = tmpdir_.data();
         book_ = workbook_new_opt(path.c_str(), &options);
         if (book_ == nullptr)
             throw std::runtime_error("the workbook could not be started");
@@ -127,7 +126,6 @@ class Workbook {
     lxw_format* share() const { return share_; }
 
   private:
-    std::string tmpdir_;
     lxw_workbook* book_ = nullptr;
     lxw_format* header_ = nullptr;
     lxw_format* mark_ = nullptr;
@@ -225,23 +223,34 @@ std::size_t displayWidth(const std::string& text) {
 }
 
 std::string xlsxOf(const GradeReport& report, const ReportContext&) {
-    // The library writes to a named file only: it is made in a folder of its
-    // own and read back, and the caller saves it beside the report's name and
-    // renames it into place as every report.
-    TemporaryFolder scratch;
-    if (scratch.path().empty())
-        throw std::runtime_error("no temporary folder could be made");
-    const std::string path = scratch.path() + "/grades.xlsx";
+    // The library writes to a named file only: it writes into a file that
+    // lives in memory alone, which is read back, and the caller saves the
+    // bytes beside the report's name and renames them into place as every
+    // report. Nothing is left on a disk, whenever the run is killed.
+    const int fd = ::memfd_create("grades.xlsx", MFD_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error(std::string("no in-memory file: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     {
-        Workbook book(path);
+        Workbook book("/proc/self/fd/" + std::to_string(fd));
         writeGrades(book, report);
         writeChecks(book, report);
         book.close();
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof())
-        throw std::runtime_error("the workbook could not be read back");
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got < 0)
+            throw std::runtime_error("the workbook could not be read back");
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
     return bytes;
 }
 
