@@ -231,10 +231,11 @@ void ConsoleWindows::place(ConsoleKind kind) {
             if (device.center().x() > available.center().x())
                 near.setX(available.right() - wanted.width() + 1);
         }
-        // Crowded, a console may cover the others; never its device or the menus.
-        std::vector<QRect> least{deviceAreaOf(kind)};
-        if (const QRect menus = menuBarArea(); !menus.isEmpty())
-            least.push_back(menus);
+        // Crowded, a console may cover the others; never its device, the
+        // menus or the overview.
+        std::vector<QRect> least{deviceAreaOf(kind), menuBarArea()};
+        if (clearOf_ && clearOf_->isVisible())
+            least.push_back(clearOf_->frameGeometry());
         const QSize roomy = kRoomyConsole.expandedTo(smallest).boundedTo(wanted);
         outer = firstFreePlace(
             wanted, near, available,

@@ -41,6 +41,7 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     controlChanged(Canvas::kStatusBar);
 
     overview_ = std::make_unique<OverviewWindow>(shell_);
+    overview_->keepClearOf(menuBar());
     homework_ = std::make_unique<HomeworkWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
     consoles_->keepClearOf(overview_.get());

@@ -9,6 +9,7 @@
 #include "app/main_shell.hpp"
 #include "outer_geometry.hpp"
 #include "qt_text.hpp"
+#include "window_placement.hpp"
 
 namespace pw::gui {
 
@@ -21,6 +22,8 @@ constexpr QSize kOuterSize{181, 504};
 constexpr int kTitleBarButtonsWidth = 96;
 // Room for the caret and rounding of the text box's own width.
 constexpr int kTextSlack = 6;
+// Between the window and the menu bar it keeps clear of.
+constexpr int kGapToMenus = 4;
 
 }  // namespace
 
@@ -50,7 +53,17 @@ OverviewWindow::OverviewWindow(MainShell& shell, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
 
-    geometry_ = new OuterGeometry(*this, kOuterSize, [](QSize) { return kOuterTopLeft; });
+    geometry_ =
+        new OuterGeometry(*this, kOuterSize, [this](QSize outer) { return placeFor(outer); });
+}
+
+QRect OverviewWindow::placeFor(QSize outer) const {
+    const QRect fixed(kOuterTopLeft, outer);
+    if (!menuBar_ || !menuBar_->isVisible())
+        return fixed;
+    const auto place = firstFreePlace(outer, kOuterTopLeft, availableArea(*this),
+                                      {{{screenRect(*menuBar_)}, outer}}, kGapToMenus);
+    return place.value_or(fixed);
 }
 
 int OverviewWindow::widthFor(const QString& text) const {
@@ -80,8 +93,11 @@ void OverviewWindow::follow(const TextWindow& window) {
         text.chop(1);
     text_->setPlainText(text);
     geometry_->setOuterSize(QSize(widthFor(text), geometry_->outerSize().height()));
-    if (!isVisible())
+    if (!isVisible()) {
+        // The main window may have moved since the place was last asked.
+        geometry_->placeAgain();
         show();
+    }
     raise();
 }
 

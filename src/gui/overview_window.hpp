@@ -2,8 +2,10 @@
 // The IP address overview (Form2): a narrow window at the left edge of the
 // screen whose one text box shows the overview the shell built, one line per
 // address: the window widens as far as its longest line and its caption need.
+// Where its place would cover the main window's menu bar it opens below it.
 // The user can only read it and close it.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/text_window.hpp"
@@ -30,15 +32,20 @@ class OverviewWindow : public QWidget {
 
     QPlainTextEdit& textBox() { return *text_; }
 
+    // The menu bar the window leaves in sight.
+    void keepClearOf(QWidget* menuBar) { menuBar_ = menuBar; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     int widthFor(const QString& text) const;
+    QRect placeFor(QSize outer) const;
 
     MainShell& shell_;
     OuterGeometry* geometry_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
+    QPointer<QWidget> menuBar_;
 };
 
 }  // namespace pw::gui

@@ -2,12 +2,15 @@
 # The installed program under a real X server: installs the build into a
 # temporary prefix, starts its own Xvfb on a free private display (no TCP,
 # an xauth cookie of its own), starts bin/pathwick as a user would, waits for
-# the main window to map with its caption, adds a router through the menu
-# bar's keyboard navigation, opens its console by double-clicking the router
-# through the window system, types a command and checks that sim.ini (in the
-# per-user data folder of an installed program) holds its effect; then opens
-# the IP overview and checks that the console is not under it. A screenshot
-# of the screen is left in the build folder.
+# the main window to map with its caption, adds a router and a host through
+# the menu bar's keyboard navigation, opens their consoles by double-clicking
+# them through the window system and checks that the two consoles, the two
+# devices and the menu bar are all in sight; types a command and checks that
+# sim.ini (in the per-user data folder of an installed program) holds its
+# effect; then opens the IP overview and checks that the console is not under
+# it. All this on the two classroom screens, 1024 x 768 and 1280 x 1024 (the
+# typing and the overview on the first only); a screenshot of each is left in
+# the build folder (xvfb_desktop_test_WxH.xwd, and .png where convert is).
 #
 # usage: xvfb_desktop_test.sh BUILD_DIR [PREFIX]
 # With PREFIX (for instance /usr once the Debian package is installed) the
@@ -26,17 +29,23 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/pathwick-xvfb.XXXXXX")"
 xvfb_pid=""
 program_pid=""
+# Ends the program and the X server this script started, if running.
+stop_both() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=""
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    fi
+}
 cleanup() {
     # Runs on every exit: nothing here may end it early.
     set +e
-    if [ -n "$program_pid" ]; then
-        kill "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
+    stop_both
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -70,119 +79,182 @@ done
 export XAUTHORITY="$work/xauthority"
 : >"$XAUTHORITY"
 cookie="$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
-display=""
+
+# Starts Xvfb with a screen of $1 (WxH) on a free display and exports DISPLAY.
 # Displays another server holds (lock file or socket) are passed over; a
 # start that fails all the same (a race) moves on to the next number.
 # -noreset: by default the server resets when its last client leaves (here the
 # readiness probe) and refuses connections meanwhile; a program connecting
 # then fails to open the display and Qt aborts it.
-for n in $(seq $((100 + RANDOM % 400)) 600); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    xauth -f "$XAUTHORITY" add ":$n" . "$cookie"
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if wait_for 100 xwininfo -display ":$n" -root; then
-        display=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-done
-[ -n "$display" ] || fail "no X server could be started"
-export DISPLAY="$display"
-
-# --- the program, as a user starts it ----------------------------------------
-export HOME="$work/home" XDG_DATA_HOME="$work/data"
-mkdir -p "$HOME"
-QT_QPA_PLATFORM=xcb "$prefix/bin/pathwick" >"$work/pathwick.log" 2>&1 &
-program_pid=$!
-
-caption_word="欢迎使用QOV路由模拟软件"
-main=""
-for _ in $(seq 300); do
-    main="$(xdotool search --onlyvisible --name "$caption_word" 2>/dev/null | head -1 || true)"
-    [ -n "$main" ] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "pathwick ended before its window appeared"
-    sleep 0.1
-done
-[ -n "$main" ] || fail "the main window did not map"
-xwininfo -id "$main" | grep -q "Map State: IsViewable" || fail "the main window is not viewable"
-expected_caption="$(printf '%69s' '')${caption_word}    "
-[ "$(xdotool getwindowname "$main")" = "$expected_caption" ] ||
-    fail "caption is '$(xdotool getwindowname "$main")'"
-data="$XDG_DATA_HOME/pathwick"
-wait_for 50 test -f "$data/sim.ini" || fail "no sim.ini in the user's data folder $data"
-[ ! -e "$prefix/bin/sim.ini" ] || fail "the installed program wrote into its own folder"
-
-# "    添加设备" is the second menu title; its first item adds router A.
-# No window manager runs: the program is given the keyboard directly.
-xdotool windowfocus "$main"
-sleep 0.3
-xdotool key alt
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Down
-sleep 0.5
-xdotool key Return
-sleep 0.5
-
-# Router A's image lies at (48, 40) on the canvas below the menu bar; its left
-# 40 pixels carry no port. The menu bar is about 20 pixels high.
-consoles_before="$(xdotool search --onlyvisible --classname pathwick | wc -l)"
-xdotool mousemove --window "$main" 68 78 click --repeat 2 --delay 80 1
-console=""
-for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --classname pathwick 2>/dev/null); do
-        case "$(xdotool getwindowname "$w")" in
-            ROA*) console="$w" ;;
-        esac
+start_x() {
+    local display=""
+    for n in $(seq $((100 + RANDOM % 400)) 600); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        xauth -f "$XAUTHORITY" add ":$n" . "$cookie"
+        Xvfb ":$n" -screen 0 "${1}x24" -nolisten tcp -noreset -auth "$XAUTHORITY" \
+            >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        if wait_for 100 xwininfo -display ":$n" -root; then
+            display=":$n"
+            break
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    [ -n "$console" ] && break
-    sleep 0.1
-done
-[ -n "$console" ] || fail "double-clicking router A opened no console ($consoles_before windows before)"
+    [ -n "$display" ] || fail "no X server could be started"
+    export DISPLAY="$display"
+}
 
-xdotool windowfocus "$console"
-sleep 0.3
-for line in enable "" "conf t" "hostname R1"; do
-    [ -n "$line" ] && xdotool type --delay 20 "$line"
-    xdotool key Return
-    sleep 0.2
-done
-wait_for 50 grep -q '^hostname:=R1' "$data/sim.ini" ||
-    fail "sim.ini does not hold the hostname typed: $(grep -a hostname "$data/sim.ini" || true)"
-
-# "    显示IP地址", the fifth menu title, shows the overview: the console moves
-# beside it, and both lie whole on the screen.
-xdotool windowfocus "$main"
-sleep 0.3
-xdotool key alt
-sleep 0.3
-xdotool key Right Right Right Right Return
-overview=""
-for _ in $(seq 50); do
-    overview="$(xdotool search --onlyvisible --name "图中设备IP地址" 2>/dev/null | head -1 || true)"
-    [ -n "$overview" ] && break
-    sleep 0.1
-done
-[ -n "$overview" ] || fail "the IP overview did not open"
-sleep 0.5
 # Left, top, right and bottom edges of a window on the root window.
 edges() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, x + w, y + h}'
 }
-read -r ox1 oy1 ox2 oy2 < <(edges "$overview")
-read -r cx1 cy1 cx2 cy2 < <(edges "$console")
-if [ "$cx1" -lt "$ox2" ] && [ "$ox1" -lt "$cx2" ] && [ "$cy1" -lt "$oy2" ] && [ "$oy1" -lt "$cy2" ]; then
-    fail "the console ($cx1,$cy1 $cx2,$cy2) lies under the overview ($ox1,$oy1 $ox2,$oy2)"
-fi
-for edge in "$ox1" "$oy1" "$cx1" "$cy1"; do [ "$edge" -ge 0 ] || fail "a window starts off the screen"; done
-[ "$ox2" -le 1024 ] && [ "$cx2" -le 1024 ] && [ "$oy2" -le 768 ] && [ "$cy2" -le 768 ] ||
-    fail "a window ends off the screen: overview $ox2,$oy2, console $cx2,$cy2"
 
-xwd -root -silent >"$build/xvfb_desktop_test.xwd"
-echo "ok: $display, main window $main, console $console; screenshot $build/xvfb_desktop_test.xwd"
+# True when the rectangles "x1 y1 x2 y2" $1 and $2 overlap.
+overlap() {
+    local a b
+    read -r -a a <<<"$1"
+    read -r -a b <<<"$2"
+    [ "${a[0]}" -lt "${b[2]}" ] && [ "${b[0]}" -lt "${a[2]}" ] &&
+        [ "${a[1]}" -lt "${b[3]}" ] && [ "${b[1]}" -lt "${a[3]}" ]
+}
+
+# Chooses item $2 (1 = the first) of menu title $1 (1 = the first) through the
+# menu bar's keyboard navigation. No window manager runs: the program is
+# given the keyboard directly.
+menu_item() {
+    xdotool windowfocus "$main"
+    sleep 0.3
+    xdotool key alt
+    sleep 0.3
+    for _ in $(seq 2 "$1"); do xdotool key Right; done
+    sleep 0.3
+    for _ in $(seq "$2"); do xdotool key Down; done
+    sleep 0.5
+    xdotool key Return
+    sleep 0.5
+}
+
+# Double-clicks the main window at $1,$2 and waits for a console whose
+# caption starts with $3 to show; its window id goes to $console.
+open_console() {
+    xdotool mousemove --window "$main" "$1" "$2" click --repeat 2 --delay 80 1
+    console=""
+    for _ in $(seq 50); do
+        for w in $(xdotool search --onlyvisible --classname pathwick 2>/dev/null); do
+            case "$(xdotool getwindowname "$w")" in
+                "$3"*) console="$w" ;;
+            esac
+        done
+        [ -n "$console" ] && return 0
+        sleep 0.1
+    done
+    fail "double-clicking $3 opened no console"
+}
+
+caption_word="欢迎使用QOV路由模拟软件"
+for size in 1024x768 1280x1024; do
+    width="${size%x*}"
+    height="${size#*x}"
+    start_x "$size"
+
+    # --- the program, as a user starts it --------------------------------------
+    export HOME="$work/home-$size" XDG_DATA_HOME="$work/data-$size"
+    mkdir -p "$HOME"
+    QT_QPA_PLATFORM=xcb "$prefix/bin/pathwick" >"$work/pathwick.log" 2>&1 &
+    program_pid=$!
+
+    main=""
+    for _ in $(seq 300); do
+        main="$(xdotool search --onlyvisible --name "$caption_word" 2>/dev/null | head -1 || true)"
+        [ -n "$main" ] && break
+        kill -0 "$program_pid" 2>/dev/null || fail "pathwick ended before its window appeared"
+        sleep 0.1
+    done
+    [ -n "$main" ] || fail "the main window did not map"
+    xwininfo -id "$main" | grep -q "Map State: IsViewable" || fail "the main window is not viewable"
+    expected_caption="$(printf '%69s' '')${caption_word}    "
+    [ "$(xdotool getwindowname "$main")" = "$expected_caption" ] ||
+        fail "caption is '$(xdotool getwindowname "$main")'"
+    data="$XDG_DATA_HOME/pathwick"
+    wait_for 50 test -f "$data/sim.ini" || fail "no sim.ini in the user's data folder $data"
+    [ ! -e "$prefix/bin/sim.ini" ] || fail "the installed program wrote into its own folder"
+
+    # "    添加设备" is the second menu title; its first item adds router A, its
+    # third host A.
+    menu_item 2 1
+    menu_item 2 3
+
+    # Router A's image lies at (48, 40) on the canvas below the menu bar; its
+    # left 40 pixels carry no port. Host A's lies at (592, 104). The menu bar
+    # is about 20 pixels high.
+    read -r mx1 my1 _ _ < <(edges "$main")
+    router_spot=(68 78)
+    host_spot=(608 140)
+    open_console "${router_spot[@]}" ROA
+    router="$console"
+    open_console "${host_spot[@]}" PCA
+    host="$console"
+
+    # Both consoles in sight, and what they belong to: neither covers the
+    # other, a spot of either device, or the menu bar.
+    router_edges="$(edges "$router")"
+    host_edges="$(edges "$host")"
+    ! overlap "$router_edges" "$host_edges" ||
+        fail "$size: the router console ($router_edges) lies over the host console ($host_edges)"
+    menus="$mx1 $my1 $((mx1 + 800)) $((my1 + 20))"
+    for e in "$router_edges" "$host_edges"; do
+        ! overlap "$e" "$menus" || fail "$size: a console ($e) lies over the menu bar ($menus)"
+        for spot in "${router_spot[*]}" "${host_spot[*]}"; do
+            read -r sx sy <<<"$spot"
+            dot="$((mx1 + sx)) $((my1 + sy)) $((mx1 + sx + 1)) $((my1 + sy + 1))"
+            ! overlap "$e" "$dot" || fail "$size: a console ($e) lies over the device at $dot"
+        done
+    done
+
+    if [ "$size" = 1024x768 ]; then
+        xdotool windowfocus "$router"
+        sleep 0.3
+        for line in enable "" "conf t" "hostname R1"; do
+            [ -n "$line" ] && xdotool type --delay 20 "$line"
+            xdotool key Return
+            sleep 0.2
+        done
+        wait_for 50 grep -q '^hostname:=R1' "$data/sim.ini" ||
+            fail "sim.ini does not hold the hostname typed: $(grep -a hostname "$data/sim.ini" || true)"
+
+        # "    显示IP地址", the fifth menu title, shows the overview: the console
+        # moves beside it, and both lie whole on the screen.
+        xdotool windowfocus "$main"
+        sleep 0.3
+        xdotool key alt
+        sleep 0.3
+        xdotool key Right Right Right Right Return
+        overview=""
+        for _ in $(seq 50); do
+            overview="$(xdotool search --onlyvisible --name "图中设备IP地址" 2>/dev/null | head -1 || true)"
+            [ -n "$overview" ] && break
+            sleep 0.1
+        done
+        [ -n "$overview" ] || fail "the IP overview did not open"
+        sleep 0.5
+        read -r ox1 oy1 ox2 oy2 < <(edges "$overview")
+        read -r cx1 cy1 cx2 cy2 < <(edges "$router")
+        ! overlap "$ox1 $oy1 $ox2 $oy2" "$cx1 $cy1 $cx2 $cy2" ||
+            fail "the console ($cx1,$cy1 $cx2,$cy2) lies under the overview ($ox1,$oy1 $ox2,$oy2)"
+        for edge in "$ox1" "$oy1" "$cx1" "$cy1"; do [ "$edge" -ge 0 ] || fail "a window starts off the screen"; done
+        [ "$ox2" -le "$width" ] && [ "$cx2" -le "$width" ] && [ "$oy2" -le "$height" ] &&
+            [ "$cy2" -le "$height" ] ||
+            fail "a window ends off the screen: overview $ox2,$oy2, console $cx2,$cy2"
+    fi
+
+    shot="$build/xvfb_desktop_test_$size.xwd"
+    xwd -root -silent >"$shot"
+    if command -v convert >/dev/null; then
+        convert "xwd:$shot" "${shot%.xwd}.png" 2>/dev/null || true
+    fi
+    echo "ok: $size on $DISPLAY, main window at $(edges "$main"), router console at $router_edges, host console at $host_edges; screenshot $shot"
+    stop_both
+done

@@ -301,8 +301,13 @@ class WindowPlacementTest : public QObject {
             QVERIFY(overview.width() >=
                     QFontMetrics(overview.font()).horizontalAdvance(overview.windowTitle()));
         }
-        // The fixed place and height stay; the width only grows.
-        QCOMPARE(overview.frameGeometry().topLeft(), QPoint(1, 2));
+        // The fixed place and height stay, but for a screen where the fixed
+        // place would cover the main window's menus; the width only grows.
+        const QRect menus = pw::gui::screenRect(*lab_->window->menuBar());
+        if (QRect(QPoint(1, 2), overview.frameGeometry().size()).intersects(menus))
+            QVERIFY(!overview.frameGeometry().intersects(menus));
+        else
+            QCOMPARE(overview.frameGeometry().topLeft(), QPoint(1, 2));
         QVERIFY(overview.frameGeometry().width() >= 181);
         QVERIFY(available(overview).contains(overview.frameGeometry()));
         // Disabled, yet dark text on white.
