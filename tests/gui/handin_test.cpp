@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <chrono>
+#include <thread>
 
 #include "background_share.hpp"
 #include "classroom/classroom.hpp"
@@ -50,7 +51,10 @@ class HandInTest : public QObject {
         pw::gui::BackgroundShare share(realCopy());
         std::optional<pw::IoResult> outcome;
         share.put(server.name(), "Li7.txt", "lab", [&](pw::IoResult r) { outcome = r; });
-        QTRY_VERIFY(share.progress() && share.progress()->isVisible());
+        // The box is there from the start and shows after a moment (see the
+        // next test); the copy program gives up a silent server by itself
+        // after a few seconds, so the button is pressed at once.
+        QVERIFY(share.progress());
         QVERIFY(!outcome);
         auto* cancel = share.progress()->findChild<QPushButton*>();
         QVERIFY(cancel);
@@ -64,6 +68,22 @@ class HandInTest : public QObject {
         QVERIFY(clock.elapsed() < 2000);
         QVERIFY(!share.progress());
         QVERIFY(noChildLeft());
+    }
+
+    // A copy that takes its time shows the box, the student still working.
+    void theProgressBoxShowsWhileACopyRuns() {
+        pw::gui::BackgroundShare share([](const std::string&, const std::string&,
+                                          const std::string&, const std::atomic<bool>& cancelled) {
+            while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return pw::IoResult::failure("提交已取消");
+        });
+        std::optional<pw::IoResult> outcome;
+        share.put("srv", "Li7.txt", "lab", [&](pw::IoResult r) { outcome = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(share.progress() && share.progress()->isVisible(), 10000);
+        QVERIFY(!share.progress()->isModal());
+        share.progress()->findChild<QPushButton*>()->click();
+        QTRY_VERIFY(outcome.has_value());
+        QVERIFY(!share.progress());
     }
 
     // What quitting does: the share goes while its copy hangs on the server.
