@@ -20,8 +20,10 @@ cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 scripts/check-package.sh build
 
-CC=clang CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DPATHWICK_SANITIZE=ON \
-    -DPATHWICK_FUZZ=ON -DPATHWICK_GUI=OFF -DPATHWICK_BENCH=OFF
+# -O1 with line tables only: the sanitized tests run several times faster
+# than at -O0 and still point at the line of a fault.
+CC=clang CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" \
+    -DPATHWICK_SANITIZE=ON -DPATHWICK_FUZZ=ON -DPATHWICK_GUI=OFF -DPATHWICK_BENCH=OFF
 cmake --build build-check -j"$jobs"
 (cd build-check && ctest --output-on-failure -j"$jobs")
 
