@@ -39,5 +39,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The shared libraries' packages are found by dpkg-shlibdeps; these the
 # programs need without linking them: Qt's Chinese texts and the CJK fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei, fonts-arphic-ukai")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-wqy-microhei, fonts-arphic-ukai, fonts-arphic-uming")
 include(CPack)

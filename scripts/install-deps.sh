@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcrypt-dev
     libsmbclient-dev samba smbclient
-    fonts-wqy-microhei fonts-arphic-ukai
+    fonts-wqy-microhei fonts-arphic-ukai fonts-arphic-uming
     qt6-translations-l10n
     xvfb xauth xdotool x11-utils x11-apps
     dpkg-dev file appstream desktop-file-utils
