@@ -124,7 +124,15 @@ void QtKeyAtEndOfLongLine(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(QtKeyAtEndOfLongLine)->Arg(0)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QtKeyAtEndOfLongLine)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(120000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
