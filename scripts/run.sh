@@ -4,5 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+# Only the desktop program and what it needs (its target brings the exercise
+# labs beside it and the hand-in's copy program): a first start does not wait
+# for the tests and benchmarks.
+cmake --build build -j"$(nproc)" --target pathwick
 exec build/src/gui/pathwick
