@@ -2,15 +2,16 @@
 // Each datagram is framed in the input as two bytes of length (little end
 // first, at most the largest datagram), one byte naming the sender and the
 // time since the datagram before (sender = byte % 3, then 100 ms per further
-// step of 3), then its bytes. Whatever arrives, sim.txt stays within its limit.
+// step of 3), then its bytes. Whatever arrives, sim.txt stays within its
+// limit. sim.txt lives in memory: an input costs no disk write.
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "classroom/homework_protocol.hpp"
 #include "classroom/homework_receiver.hpp"
 #include "fuzz_support.hpp"
+#include "platform/memory_file_system.hpp"
 
 namespace {
 
@@ -20,10 +21,9 @@ constexpr std::array<const char*, 3> kSenders{"192.168.1.10", "192.168.1.11", "1
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pw;
-    const std::string homework = fuzz::scratchFolder() + std::string(kHomeworkFileName);
-    std::error_code ec;
-    std::filesystem::remove(homework, ec);
-    HomeworkReceiver receiver(homework, {[](std::string) {}, [](std::string) {}});
+    const std::string homework = "/program/" + std::string(kHomeworkFileName);
+    MemoryFileSystem files;
+    HomeworkReceiver receiver(files, homework, {[](std::string) {}, [](std::string) {}});
     std::size_t at = 0;
     std::int64_t now = 0;
     while (at + 3 <= size) {
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Datagram{std::string(reinterpret_cast<const char*>(data + at), taken), sender, now});
         at += taken;
     }
-    fuzz::require(std::filesystem::file_size(homework, ec) <= kLargestHomework || ec);
+    fuzz::require(files.sizeOf(homework).value_or(0) <= kLargestHomework);
     return 0;
 }

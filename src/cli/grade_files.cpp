@@ -75,4 +75,10 @@ IoResult GradingFiles::remove(const std::string& path) {
     return inProgramFolder(path) ? memory_.remove(path) : local_.remove(path);
 }
 
+std::unique_ptr<AppendingFile> GradingFiles::createForAppending(const std::string& path,
+                                                                std::string* error) {
+    return inProgramFolder(path) ? memory_.createForAppending(path, error)
+                                 : local_.createForAppending(path, error);
+}
+
 }  // namespace pw::cli

@@ -19,8 +19,7 @@ class GradingFiles : public FileSystem {
   public:
     // Every run's program folder. It lies below a device, where no disk can
     // hold a folder: a write that goes round this file system straight to
-    // the disk fails instead of landing somewhere. The homework receiver's
-    // does, so a grading script receives no homework into sim.txt.
+    // the disk fails instead of landing somewhere.
     static constexpr std::string_view kProgramFolder = "/dev/null/pathwick-lab/";
 
     bool exists(const std::string& path) override;
@@ -32,6 +31,8 @@ class GradingFiles : public FileSystem {
     bool sameFile(const std::string& a, const std::string& b) override;
     std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
     IoResult remove(const std::string& path) override;
+    std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
+                                                      std::string* error) override;
 
   private:
     static bool inProgramFolder(const std::string& path);

@@ -20,7 +20,9 @@ struct ReceiverFixture {
     test::TempFolder folder;
     std::vector<std::string> captions;
     std::vector<std::string> messages;
-    HomeworkReceiver receiver{folder.file("sim.txt"),
+    LocalFileSystem files;
+    HomeworkReceiver receiver{files,
+                              folder.file("sim.txt"),
                               {[this](std::string c) { captions.push_back(std::move(c)); },
                                [this](std::string m) { messages.push_back(std::move(m)); }}};
 

@@ -16,7 +16,7 @@ constexpr std::string_view kNoHomework = "文件不存在!";
 Classroom::Classroom(ClassroomServices services)
     : services_(std::move(services)),
       receiver_(
-          services_.programFolder + std::string(kHomeworkFileName),
+          services_.files, services_.programFolder + std::string(kHomeworkFileName),
           HomeworkReceiver::Outputs{services_.setCaption,
                                     [this](std::string text) { queueMessage(std::move(text)); }}),
       address_(machineAddress) {

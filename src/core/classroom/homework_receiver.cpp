@@ -68,8 +68,8 @@ const std::vector<HomeworkReceiver::Rule>& HomeworkReceiver::rules() {
     return table;
 }
 
-HomeworkReceiver::HomeworkReceiver(std::string homeworkPath, Outputs outputs)
-    : path_(std::move(homeworkPath)), outputs_(std::move(outputs)) {}
+HomeworkReceiver::HomeworkReceiver(FileSystem& files, std::string homeworkPath, Outputs outputs)
+    : path_(std::move(homeworkPath)), outputs_(std::move(outputs)), file_(files) {}
 
 HomeworkReceiver::Incoming HomeworkReceiver::incoming(const Datagram& datagram) {
     const std::string_view bytes = std::string_view(datagram.bytes).substr(0, kLargestDatagram);

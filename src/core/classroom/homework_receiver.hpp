@@ -63,7 +63,8 @@ class HomeworkReceiver {
     // The recognition order; the last row takes every datagram no other row takes.
     static const std::vector<Rule>& rules();
 
-    HomeworkReceiver(std::string homeworkPath, Outputs outputs);
+    // sim.txt is written through `files`, which outlive the receiver.
+    HomeworkReceiver(FileSystem& files, std::string homeworkPath, Outputs outputs);
 
     void receive(const Datagram& datagram);
     // The name of the row that decides this datagram now.

@@ -2,8 +2,10 @@
 // The files of the program folder and the user's lab files.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pw {
 
@@ -13,6 +15,14 @@ struct IoResult {
 
     static IoResult success() { return {}; }
     static IoResult failure(std::string why) { return {false, std::move(why)}; }
+};
+
+// A file written a piece at a time (homework as it arrives): each piece has
+// reached the file when append returns, so a reader sees what has arrived.
+class AppendingFile {
+  public:
+    virtual ~AppendingFile() = default;
+    virtual IoResult append(std::string_view bytes) = 0;
 };
 
 class FileSystem {
@@ -43,6 +53,10 @@ class FileSystem {
     }
     // Removing a file that does not exist succeeds.
     virtual IoResult remove(const std::string& path) = 0;
+    // Creates `path` empty, replacing a file there, to be written a piece at
+    // a time; nullptr with the reason in *error.
+    virtual std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
+                                                              std::string* error) = 0;
 };
 
 // The real file system of this machine.
@@ -57,6 +71,8 @@ class LocalFileSystem : public FileSystem {
     void removeLeftoverTemporaries(const std::string& path) override;
     IoResult remove(const std::string& path) override;
     std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
+    std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
+                                                      std::string* error) override;
 };
 
 }  // namespace pw

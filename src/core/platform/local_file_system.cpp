@@ -13,6 +13,8 @@
 
 #include "platform/file_system.hpp"
 
+#include <cstdio>
+
 namespace pw {
 
 namespace fs = std::filesystem;
@@ -222,6 +224,38 @@ std::optional<std::uintmax_t> LocalFileSystem::sizeOf(const std::string& path) {
     if (ec)
         return std::nullopt;
     return size;
+}
+
+namespace {
+
+class LocalAppendingFile : public AppendingFile {
+  public:
+    explicit LocalAppendingFile(std::FILE* file) : file_(file) {}
+    ~LocalAppendingFile() override { std::fclose(file_); }
+    LocalAppendingFile(const LocalAppendingFile&) = delete;
+    LocalAppendingFile& operator=(const LocalAppendingFile&) = delete;
+
+    IoResult append(std::string_view bytes) override {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
+            std::fflush(file_) != 0)
+            return IoResult::failure(reason(errno));
+        return IoResult::success();
+    }
+
+  private:
+    std::FILE* file_;
+};
+
+}  // namespace
+
+std::unique_ptr<AppendingFile> LocalFileSystem::createForAppending(const std::string& path,
+                                                                   std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        *error = reason(errno);
+        return nullptr;
+    }
+    return std::make_unique<LocalAppendingFile>(file);
 }
 
 IoResult LocalFileSystem::remove(const std::string& path) {

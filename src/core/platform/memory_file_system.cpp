@@ -26,6 +26,33 @@ IoResult MemoryFileSystem::replaceAtomically(const std::string& path, const std:
     return IoResult::success();
 }
 
+namespace {
+
+// Appends to the file's entry, looked up each time: the file may be removed
+// or the whole file system cleared while it is written.
+class MemoryAppendingFile : public AppendingFile {
+  public:
+    MemoryAppendingFile(std::map<std::string, std::string>& files, std::string path)
+        : files_(files), path_(std::move(path)) {}
+    IoResult append(std::string_view bytes) override {
+        files_[path_].append(bytes);
+        return IoResult::success();
+    }
+
+  private:
+    std::map<std::string, std::string>& files_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<AppendingFile> MemoryFileSystem::createForAppending(const std::string& path,
+                                                                    std::string* /*error*/) {
+    files_[path].clear();
+    ++writes;
+    return std::make_unique<MemoryAppendingFile>(files_, path);
+}
+
 IoResult MemoryFileSystem::copy(const std::string& from, const std::string& to) {
     const auto it = files_.find(from);
     if (it == files_.end())

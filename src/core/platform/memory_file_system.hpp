@@ -19,6 +19,8 @@ class MemoryFileSystem : public FileSystem {
     IoResult copy(const std::string& from, const std::string& to) override;
     IoResult remove(const std::string& path) override;
     std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
+    std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
+                                                      std::string* error) override;
 
     // Every file gone, the count of rewrites kept.
     void clear() { files_.clear(); }
