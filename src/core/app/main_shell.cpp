@@ -49,7 +49,15 @@ void MainShell::start() {
     gestures_ = std::make_unique<DeviceGestures>(topologyContext());
     consoles_ = std::make_unique<Consoles>(
         ConsoleServices{*store_, platform_.timers, [this] { canvasRedraw(); }});
-    consoles_->setCommandObserver([this] { refreshOverviewIfShown(); });
+    consoles_->setCommandObserver([this] {
+        refreshOverviewIfShown();
+        if (view_)
+            view_->commandExecuted();
+    });
+    walks_ = std::make_unique<WalkObservation>(*consoles_, [this](const ConsoleWalk& walk) {
+        if (view_)
+            view_->consoleWalked(walk);
+    });
     consoles_->setCaptionSink([this](std::string caption) { setCaption(std::move(caption)); });
     classroom_ = std::make_unique<Classroom>(ClassroomServices{
         platform_.files, platform_.dialogs, platform_.timers, state_.programFolder, storePath,
@@ -218,6 +226,8 @@ void MainShell::onRoutingTick() {
                   ":" + std::to_string(clockSeconds_));
     // After the clock: every router's learned routes, rebuilt from the store.
     recomputeRoutes(*store_);
+    if (view_)
+        view_->routingTicked();
 }
 
 void MainShell::onTitleTick() {

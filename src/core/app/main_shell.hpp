@@ -14,6 +14,7 @@
 #include "app/menu.hpp"
 #include "app/shell_state.hpp"
 #include "classroom/classroom.hpp"
+#include "console/ping_report.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/text_window.hpp"
@@ -43,6 +44,13 @@ class ShellView {
     virtual void linksDrawn() {}
     virtual void textWindowChanged(const TextWindow& /*window*/) {}
     virtual void closeRequested() {}
+    // A console walked from its device (a ping, a telnet to an address, the
+    // image download's server), before its report: the view draws the way.
+    virtual void consoleWalked(const ConsoleWalk& /*walk*/) {}
+    // A console executed a command; it may have changed the lab.
+    virtual void commandExecuted() {}
+    // The routing timer ticked: the routers' learned routes are those of now.
+    virtual void routingTicked() {}
 };
 
 inline constexpr std::string_view kStoreFileName = "sim.ini";
@@ -156,6 +164,7 @@ class MainShell {
     std::vector<LinkLine> links_;
     bool closed_ = false;
     ShellView* view_ = nullptr;
+    std::unique_ptr<WalkObservation> walks_;
 };
 
 }  // namespace pw

@@ -5,6 +5,31 @@
 
 namespace pw {
 
+namespace {
+
+struct WalkObserver {
+    unsigned long id;
+    const ConsoleSession* session;
+    WalkObservation::Observer observer;
+};
+
+std::vector<WalkObserver>& walkObservers() {
+    static std::vector<WalkObserver> all;
+    return all;
+}
+
+void tellWalkObservers(const ConsoleSession& session, const ConsoleWalk& walk) {
+    // Copies: an observer may end its own observation or start another.
+    std::vector<WalkObservation::Observer> observers;
+    for (const WalkObserver& entry : walkObservers()) {
+        if (entry.session == &session && entry.observer)
+            observers.push_back(entry.observer);
+    }
+    for (const auto& observer : observers) observer(walk);
+}
+
+}  // namespace
+
 PingSource pingSourceFor(const ConsoleSelection& selection) {
     if (selection.routerConsoleActive)
         return {PingSourceKind::Router, selection.currentRouter};
@@ -46,17 +71,29 @@ void yesno(ConsoleSession& session, bool reachable) {
 WalkAnswer walkFromActiveConsole(ConsoleSession& session, std::string_view destination) {
     WalkVlans& walk = session.lastWalk();
     PingShared shared{.srcAddr = {}, .srcVlan = walk.src, .destVlan = walk.dest, .accessTrace = {}};
-    const bool reachable =
-        pcping(session.store(), pingSourceFor(session.selection()), destination, shared);
+    const PingSource source = pingSourceFor(session.selection());
+    const bool reachable = pcping(session.store(), source, destination, shared);
     walk.src = shared.srcVlan;
     walk.dest = shared.destVlan;
     if (shared.accessTrace)
         session.setMainCaption(*shared.accessTrace);
+    tellWalkObservers(session, {source, std::string(destination)});
     return {reachable, shared.srcAddr};
 }
 
 bool consolePing(ConsoleSession& session) {
     return walkFromActiveConsole(session, session.shared().pingTarget).reachable;
+}
+
+WalkObservation::WalkObservation(const ConsoleSession& session, Observer observer) {
+    static unsigned long nextId = 0;
+    id_ = ++nextId;
+    walkObservers().push_back({id_, &session, std::move(observer)});
+}
+
+WalkObservation::~WalkObservation() {
+    auto& all = walkObservers();
+    std::erase_if(all, [this](const WalkObserver& entry) { return entry.id == id_; });
 }
 
 }  // namespace pw

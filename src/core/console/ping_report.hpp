@@ -4,6 +4,7 @@
 // figures fixed; only the marks and the rate follow the answer. Every console
 // kind pings through here.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,33 @@ struct WalkAnswer {
 
 // Walks from the device of the console activated last to the destination.
 // The walk's VLANs go to the session's last walk and the trace of an
-// evaluated access list becomes the main window's caption.
+// evaluated access list becomes the main window's caption. The session's
+// walk observer is told of it (WalkObservation).
 WalkAnswer walkFromActiveConsole(ConsoleSession& session, std::string_view destination);
+
+// A walk a console made: a ping, a telnet to an address, or the image
+// download's look for its server. The destination as typed.
+struct ConsoleWalk {
+    PingSource source;
+    std::string destination;
+};
+
+// Tells `observer` of every walk the consoles of `session` make, right after
+// the walk and before its report, for as long as the observation lives: the
+// main window draws the way a ping took. The consoles hold only the session
+// and need not know who watches, so the observers are kept here, beside the
+// one call that walks for them, by session.
+class WalkObservation {
+  public:
+    using Observer = std::function<void(const ConsoleWalk&)>;
+    WalkObservation(const ConsoleSession& session, Observer observer);
+    ~WalkObservation();
+    WalkObservation(const WalkObservation&) = delete;
+    WalkObservation& operator=(const WalkObservation&) = delete;
+
+  private:
+    unsigned long id_;
+};
 
 // Walks to the ping target (the session's pingTarget) and answers whether it
 // is reachable.
