@@ -50,7 +50,7 @@ class HomeworkTest : public QObject {
     void aTransferFromTheTeachersToolShowsInTheHomeworkWindow() {
         const quint16 port = freeLoopbackPort();
         QVERIFY(port != 0);
-        pw::gui::QtDatagramPort socket(QHostAddress::LocalHost, port);
+        pw::gui::QtDatagramPort socket(pw::gui::QtDatagramPort::kLoopback, port);
         QVERIFY(lab_->shell.classroom().listen(socket));
 
         // Several datagrams' worth of text, Chinese included.
@@ -90,7 +90,7 @@ class HomeworkTest : public QObject {
     void aPortAnotherProgramHoldsIsReportedOnce() {
         QUdpSocket holder;
         QVERIFY(holder.bind(QHostAddress::LocalHost, 0));
-        pw::gui::QtDatagramPort socket(QHostAddress::LocalHost, holder.localPort());
+        pw::gui::QtDatagramPort socket(pw::gui::QtDatagramPort::kLoopback, holder.localPort());
         QString text;
         pw::gui::test::answerNextBox(QMessageBox::Ok, &text);
         QVERIFY(!lab_->shell.classroom().listen(socket));
@@ -130,7 +130,7 @@ class HomeworkTest : public QObject {
     void theWindowAnswersDuringADatagramFlood() {
         const quint16 port = freeLoopbackPort();
         QVERIFY(port != 0);
-        pw::gui::QtDatagramPort socket(QHostAddress::LocalHost, port);
+        pw::gui::QtDatagramPort socket(pw::gui::QtDatagramPort::kLoopback, port);
         QVERIFY(lab_->shell.classroom().listen(socket));
         std::atomic<bool> stop{false};
         std::thread flood([&] {
