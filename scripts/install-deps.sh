@@ -10,7 +10,7 @@ packages=(
     libsmbclient-dev samba smbclient
     fonts-wqy-microhei fonts-arphic-ukai fonts-arphic-uming
     qt6-translations-l10n
-    xvfb xauth xdotool x11-utils x11-apps
+    xvfb xauth xdotool x11-utils x11-apps netpbm
     dpkg-dev file appstream desktop-file-utils
     clang libclang-rt-14-dev
     libxlsxwriter-dev python3-openpyxl chromium

@@ -10,7 +10,7 @@
 # effect; then opens the IP overview and checks that the console is not under
 # it. All this on the two classroom screens, 1024 x 768 and 1280 x 1024 (the
 # typing and the overview on the first only); a screenshot of each is left in
-# the build folder (xvfb_desktop_test_WxH.xwd, and .png where convert is).
+# the build folder (xvfb_desktop_test_WxH.xwd and .png).
 #
 # usage: xvfb_desktop_test.sh BUILD_DIR [PREFIX]
 # With PREFIX (for instance /usr once the Debian package is installed) the
@@ -19,7 +19,7 @@ set -euo pipefail
 
 build="$(cd "$1" && pwd)"
 installed="${2:-}"
-for tool in Xvfb xauth xdotool xwininfo xwd; do
+for tool in Xvfb xauth xdotool xwininfo xwd xwdtopnm pnmtopng; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"
         exit 77
@@ -252,9 +252,8 @@ for size in 1024x768 1280x1024; do
 
     shot="$build/xvfb_desktop_test_$size.xwd"
     xwd -root -silent >"$shot"
-    if command -v convert >/dev/null; then
-        convert "xwd:$shot" "${shot%.xwd}.png" 2>/dev/null || true
-    fi
+    xwdtopnm "$shot" 2>/dev/null | pnmtopng >"${shot%.xwd}.png" 2>/dev/null ||
+        fail "the screenshot $shot could not be turned into a PNG"
     echo "ok: $size on $DISPLAY, main window at $(edges "$main"), router console at $router_edges, host console at $host_edges; screenshot $shot"
     stop_both
 done
