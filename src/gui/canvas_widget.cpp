@@ -6,6 +6,7 @@
 
 #include "device_image_widget.hpp"
 #include "link_overlay.hpp"
+#include "path_overlay.hpp"
 #include "port_image_widget.hpp"
 #include "qt_text.hpp"
 
@@ -66,6 +67,10 @@ CanvasWidget::CanvasWidget(MainShell& shell, QWidget* parent) : QWidget(parent),
         if (control.kind == ControlKind::DeviceImage && kindOf(control.name) == DeviceKind::Host)
             widgets_[index]->raise();
     }
+    // A ping's way lies above it all, hosts too: it outlines the pictures.
+    way_ = new PathOverlay(shell_, *this);
+    way_->setGeometry(rect());
+    way_->raise();
 }
 
 QWidget* CanvasWidget::makeControl(const Control& control) {
@@ -141,6 +146,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     links_->setGeometry(rect());
+    way_->setGeometry(rect());
+    way_->follow();
 }
 
 void CanvasWidget::imageClicked(const QString& imageId) {

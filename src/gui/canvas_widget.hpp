@@ -12,6 +12,7 @@
 namespace pw::gui {
 
 class LinkOverlay;
+class PathOverlay;
 
 inline const QColor kCanvasBackground{0xFF, 0xFF, 0xE1};  // the tooltip background colour
 
@@ -27,6 +28,8 @@ class CanvasWidget : public QWidget {
     QWidget* controlWidget(int index) const;
     // The layer the cables are painted on.
     LinkOverlay& linkOverlay() { return *links_; }
+    // The layer above everything that shows a ping's way.
+    PathOverlay& pathOverlay() { return *way_; }
 
     // Where a device lies on the screen with its ports and caption; empty
     // while it is not on the canvas.
@@ -48,6 +51,7 @@ class CanvasWidget : public QWidget {
     MainShell& shell_;
     std::vector<QWidget*> widgets_;  // by ControlIndex
     LinkOverlay* links_ = nullptr;
+    PathOverlay* way_ = nullptr;
     bool leftDown_ = false;
 };
 

@@ -1,28 +1,42 @@
 #include "main_window.hpp"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 
 #include "canvas_widget.hpp"
 #include "caption_room.hpp"
+#include "console_clearance.hpp"
 #include "console_windows.hpp"
 #include "homework_window.hpp"
 #include "instruction_window.hpp"
 #include "link_overlay.hpp"
 #include "main_menu.hpp"
+#include "matrix_window.hpp"
 #include "outer_geometry.hpp"
 #include "overview_window.hpp"
+#include "path_dialog.hpp"
+#include "path_overlay.hpp"
 #include "qt_text.hpp"
+#include "self_check_window.hpp"
+#include "way_keeper.hpp"
 
 namespace pw::gui {
 
 namespace {
 
 constexpr QSize kOuterSize{800, 600};
+constexpr QSize kPathDialogSize{320, 200};
+constexpr QSize kSelfCheckSize{560, 380};
+constexpr QSize kMatrixSize{480, 420};
+
+// The check menu: after the menus of the lab itself, one title of its own.
+const QString kCheckMenuTitle = QStringLiteral("    检查工具");
 
 }  // namespace
 
@@ -30,10 +44,17 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     setObjectName(QStringLiteral("main"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     buildMainMenu(*menuBar(), shell_);
+    buildCheckMenu();
 
     canvas_ = new CanvasWidget(shell_, this);
     setCentralWidget(canvas_);
+    ways_ = std::make_unique<WayKeeper>(shell_.store());
 
+    // Where a drawn way stops and why, beside the banner; hidden without one.
+    wayStatus_ = new QLabel;
+    wayStatus_->setObjectName(QStringLiteral("wayStatus"));
+    wayStatus_->hide();
+    statusBar()->addPermanentWidget(wayStatus_, 0);
     statusText_ = new QLabel(qs(shell_.statusText()));
     statusText_->setObjectName(QStringLiteral("StatusBar1"));
     // A permanent widget: menu hints never overwrite the banner.
@@ -72,10 +93,137 @@ void MainWindow::controlChanged(int index) {
         return;
     }
     canvas_->syncControl(index);
+    // A dragged device takes its outline along.
+    canvas_->pathOverlay().follow();
 }
 
 void MainWindow::setExerciseLabFolder(const QString& folder) {
     instructionWindow(InstructionWindow::Exercises).setLabsFolder(folder);
+    exerciseLabs_ = folder;
+}
+
+void MainWindow::buildCheckMenu() {
+    QMenu* menu = menuBar()->addMenu(kCheckMenuTitle);
+    menu->setObjectName(QStringLiteral("checkMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("checkMenu"));
+    auto add = [this, menu](const char* name, const QString& caption, QKeySequence key,
+                            void (MainWindow::*act)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        // Anywhere in the main window; the consoles are windows of their own.
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, act);
+        // Reached by its key even while the menu is closed.
+        addAction(action);
+    };
+    add("showWay", QStringLiteral("显示路径…"), QKeySequence(Qt::Key_F6), &MainWindow::askForWay);
+    add("clearWay", QStringLiteral("清除路径"), QKeySequence(Qt::Key_Escape),
+        &MainWindow::clearWay);
+    menu->addSeparator();
+    add("checkExercise", QStringLiteral("检查实验"), QKeySequence(Qt::Key_F7),
+        &MainWindow::checkExercise);
+    add("reachMatrix", QStringLiteral("连通矩阵"), QKeySequence(Qt::Key_F8),
+        &MainWindow::showMatrix);
+}
+
+std::optional<std::string> MainWindow::showWay(const std::string& source,
+                                               const std::string& target) {
+    auto problem = ways_->show(source, target);
+    if (!problem)
+        drawWay();
+    return problem;
+}
+
+void MainWindow::clearWay() {
+    ways_->clear();
+    drawWay();
+}
+
+void MainWindow::drawWay() {
+    const auto& drawn = ways_->way();
+    canvas_->pathOverlay().show(drawn ? &*drawn : nullptr);
+    if (!drawn) {
+        wayStatus_->clear();
+        wayStatus_->hide();
+        return;
+    }
+    const QString pair = qs(drawn->source.device) + QStringLiteral(" → ") + qs(drawn->target);
+    if (drawn->way.reached) {
+        wayStatus_->setText(pair + QStringLiteral("：能 ping 通"));
+        wayStatus_->setStyleSheet(QStringLiteral("color: #008200;"));
+    } else {
+        wayStatus_->setText(pair + QStringLiteral("：") + qs(drawn->way.reason));
+        wayStatus_->setStyleSheet(QStringLiteral("color: #c80000;"));
+    }
+    // The bar may cut a long reason short; the pointer reads it whole.
+    wayStatus_->setToolTip(wayStatus_->text());
+    wayStatus_->show();
+}
+
+void MainWindow::recheckWay() {
+    if (ways_->recheck())
+        drawWay();
+}
+
+void MainWindow::consoleWalked(const ConsoleWalk& walk) {
+    ways_->consoleWalked(walk);
+    drawWay();
+}
+
+void MainWindow::commandExecuted() {
+    recheckWay();
+}
+
+void MainWindow::routingTicked() {
+    recheckWay();
+    if (matrix_ && matrix_->isVisible())
+        matrix_->refresh();
+}
+
+PathDialog& MainWindow::pathDialog() {
+    if (!pathDialog_) {
+        pathDialog_ = std::make_unique<PathDialog>(
+            shell_, [this](const std::string& source, const std::string& target) {
+                return showWay(source, target);
+            });
+        pathClearance_ = new ConsoleClearance(*pathDialog_, kPathDialogSize, *consoles_, *canvas_);
+    }
+    return *pathDialog_;
+}
+
+SelfCheckWindow& MainWindow::selfCheckWindow() {
+    if (!selfCheck_) {
+        selfCheck_ = std::make_unique<SelfCheckWindow>(shell_, exerciseLabs_);
+        selfCheckClearance_ =
+            new ConsoleClearance(*selfCheck_, kSelfCheckSize, *consoles_, *canvas_);
+    }
+    return *selfCheck_;
+}
+
+MatrixWindow& MainWindow::matrixWindow() {
+    if (!matrix_) {
+        matrix_ = std::make_unique<MatrixWindow>(
+            shell_, [this](const std::string& from, const std::string& to) { showWay(from, to); });
+        matrixClearance_ = new ConsoleClearance(*matrix_, kMatrixSize, *consoles_, *canvas_);
+    }
+    return *matrix_;
+}
+
+void MainWindow::askForWay() {
+    pathDialog().refill();
+    pathClearance_->showInFront();
+}
+
+void MainWindow::checkExercise() {
+    selfCheckWindow();
+    selfCheckClearance_->showInFront();
+    selfCheck_->checkLoadedExercise();
+}
+
+void MainWindow::showMatrix() {
+    matrixWindow().refresh();
+    matrixClearance_->showInFront();
 }
 
 void MainWindow::captionChanged(const std::string& caption) {
@@ -88,10 +236,14 @@ void MainWindow::statusChanged(const std::string& text) {
 
 void MainWindow::repaintRequested() {
     canvas_->update();
+    // Gestures, lab files and closed windows redraw the canvas.
+    recheckWay();
 }
 
 void MainWindow::linksDrawn() {
     canvas_->linkOverlay().update();
+    // The ports' anchors may have moved with a dragged device.
+    canvas_->pathOverlay().follow();
 }
 
 void MainWindow::textWindowChanged(const TextWindow& window) {

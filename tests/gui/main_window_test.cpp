@@ -63,9 +63,37 @@ class MainWindowTest : public QObject {
                 items = titles[title]->menu()->actions();
         }
         QVERIFY(items.isEmpty());
-        QCOMPARE(title + 1, titles.size());
+        // After the lab's own menus, the desktop's check menu.
+        QCOMPARE(title + 2, titles.size());
+        QCOMPARE(titles.last()->objectName(), QStringLiteral("checkMenu"));
         // The blanks of the captions survive.
         QCOMPARE(titles[0]->text(), QString::fromUtf8("    文件操作"));
+    }
+
+    void theCheckMenuItemsHaveKeys() {
+        QMenu* checks = lab_->window->menuBar()->findChild<QMenu*>("checkMenu");
+        QVERIFY(checks);
+        const struct {
+            const char* name;
+            const char* caption;
+            QKeySequence key;
+        } items[] = {
+            {"showWay", "显示路径…", QKeySequence(Qt::Key_F6)},
+            {"clearWay", "清除路径", QKeySequence(Qt::Key_Escape)},
+            {"checkExercise", "检查实验", QKeySequence(Qt::Key_F7)},
+            {"reachMatrix", "连通矩阵", QKeySequence(Qt::Key_F8)},
+        };
+        for (const auto& item : items) {
+            auto* action = checks->findChild<QAction*>(item.name);
+            QVERIFY2(action && checks->actions().contains(action), item.name);
+            QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+            QCOMPARE(action->shortcut(), item.key);
+        }
+        // The whole menu bar shows on the window's 800 pixels, no title cut off.
+        const QMenuBar& bar = *lab_->window->menuBar();
+        const QRect last = bar.actionGeometry(bar.actions().last());
+        QVERIFY(!last.isEmpty());
+        QVERIFY(last.right() < bar.width());
     }
 
     void openingFileMenuHidesTheTitleLabel() {
