@@ -146,6 +146,21 @@ class InstructionWindowsTest : public QObject {
         QCOMPARE(box.font().pointSize(), 12);
     }
 
+    void theUsageNotesShowWholeWithoutScrolling() {
+        // The notes cannot be scrolled: every line, the last one too, lies in sight.
+        lab_->shell.choose(pw::MenuItem::N17);
+        pw::gui::InstructionWindowView& view =
+            lab_->window->instructionWindow(InstructionWindow::Usage);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(view.frameGeometry().size(), QSize(445, 432));
+        QPlainTextEdit& box = view.textBox();
+        QTextCursor end(box.document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(box.toPlainText().endsWith(QStringLiteral("sim.ini中。")));
+        QVERIFY2(box.cursorRect(end).bottom() < box.viewport()->height(),
+                 qPrintable(QString::number(box.cursorRect(end).bottom())));
+    }
+
     void theChineseTextRendersWithAnInstalledFont() {
         for (const Expected& e : expectations()) {
             lab_->shell.choose(e.which == InstructionWindow::Usage      ? pw::MenuItem::N17
