@@ -13,6 +13,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md
               ${PROJECT_SOURCE_DIR}/docs/grading.md
               ${PROJECT_SOURCE_DIR}/docs/grading-report.png
               ${PROJECT_SOURCE_DIR}/docs/pathwick-classroom.md
+              ${PROJECT_SOURCE_DIR}/docs/explain.md
         DESTINATION ${PATHWICK_SHARE_DIR})
 
 if(PATHWICK_GUI)
