@@ -50,18 +50,14 @@ void setPoints(LabRunner& runner, const ScriptLine& line) {
 
 void checkPing(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 4, 4);
-    const auto source = grading::pingSourceNamed(line.args[1]);
-    if (!source)
-        throw ScriptError("'" + line.args[1] + "' is not a device (PCx, SWx or ROx)");
-    const std::string& target = line.args[2];
-    const ConfigStore& store = runner.shell().store();
-    if (!grading::targetAddress(store, target))
-        throw ScriptError("'" + target + "' is neither a dotted address nor PCx or SWx");
+    const PingSource source = pingSourceArg(line);
+    const std::string& target = pingTargetArg(runner, line);
     const std::string& answer = line.args[3];
     if (answer != "yes" && answer != "no")
         throw ScriptError("a ping check ends in 'yes' or 'no'");
     warnWhileLearnedRoutesCleared(runner);
-    report(runner, line, grading::checkPing(store, *source, target, answer == "yes"));
+    report(runner, line,
+           grading::checkPing(runner.shell().store(), source, target, answer == "yes"));
 }
 
 void checkStore(LabRunner& runner, const ScriptLine& line) {
@@ -113,6 +109,20 @@ void grade(LabRunner& runner, const ScriptLine& line) {
 
 std::span<const GradingRule> gradingRules() {
     return kRules;
+}
+
+PingSource pingSourceArg(const ScriptLine& line) {
+    const auto source = grading::pingSourceNamed(arg(line, 1));
+    if (!source)
+        throw ScriptError("'" + line.args[1] + "' is not a device (PCx, SWx or ROx)");
+    return *source;
+}
+
+const std::string& pingTargetArg(LabRunner& runner, const ScriptLine& line) {
+    const std::string& target = arg(line, 2);
+    if (!grading::targetAddress(runner.shell().store(), target))
+        throw ScriptError("'" + target + "' is neither a dotted address nor PCx or SWx");
+    return target;
 }
 
 void addGradingDirectives(std::map<std::string, DirectiveHandler>& table) {

@@ -95,6 +95,11 @@ class LabRunner {
 int intArg(const ScriptLine& line, std::size_t index);
 const std::string& arg(const ScriptLine& line, std::size_t index);
 void expectArgs(const ScriptLine& line, std::size_t min, std::size_t max);
+// The source device (argument 1) and the target (argument 2) of a line that
+// pings as `check ping` does (`check ping`, `print path`); throws ScriptError
+// when either is not one.
+PingSource pingSourceArg(const ScriptLine& line);
+const std::string& pingTargetArg(LabRunner& runner, const ScriptLine& line);
 
 // The directive groups; each adds its rows to the table.
 void addMenuDirectives(std::map<std::string, DirectiveHandler>& table);

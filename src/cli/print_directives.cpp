@@ -93,14 +93,9 @@ void printCaption(LabRunner& runner, const ScriptLine& line) {
 // print path FROM TARGET: the devices a ping passes, then how it ends.
 void printPath(LabRunner& runner, const ScriptLine& line) {
     expectArgs(line, 3, 3);
-    const auto source = grading::pingSourceNamed(line.args[1]);
-    if (!source)
-        throw ScriptError("'" + line.args[1] + "' is not a device (PCx, SWx or ROx)");
-    const std::string& target = line.args[2];
-    const ConfigStore& store = runner.shell().store();
-    if (!grading::targetAddress(store, target))
-        throw ScriptError("'" + target + "' is neither a dotted address nor PCx or SWx");
-    const grading::PingWay way = grading::pingWay(store, *source, target);
+    const PingSource source = pingSourceArg(line);
+    const std::string& target = pingTargetArg(runner, line);
+    const grading::PingWay way = grading::pingWay(runner.shell().store(), source, target);
     std::vector<std::string> lines;
     for (const PathStep& step : way.steps) {
         std::string text = step.device;
@@ -137,7 +132,7 @@ void selfcheck(LabRunner& runner, const ScriptLine& line) {
     const SelfCheckResult result =
         selfCheck(runner.shell().store(), runner.shell().canvas(), exercise, *script);
     out << "=== selfcheck " << result.exercise << '\n';
-    for (const auto& checkLine : result.lines) out << checkLine << '\n';
+    for (const auto& check : result.checks) out << check.line() << '\n';
     out << result.score << '/' << result.total << "\n=== end\n";
 }
 

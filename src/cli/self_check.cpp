@@ -32,6 +32,10 @@ std::string exerciseOfLab(const std::string& fileName) {
     return fileName.substr(0, fileName.find('.'));
 }
 
+std::string SelfCheckOutcome::line() const {
+    return passed ? "PASS " + check : "FAIL " + check + ": " + reason;
+}
+
 bool isExerciseName(const std::string& name) {
     if (name.empty() || name.size() > 64)
         return false;
@@ -82,8 +86,10 @@ SelfCheckResult selfCheck(const ConfigStore& store, const Canvas& canvas, std::s
     SelfCheckResult result;
     result.exercise = std::move(exercise);
     result.total = plan.total();
-    std::vector<std::string> outcome(plan.checks.size());
-    std::string stopped;
+    for (const PlannedCheck& planned : plan.checks)
+        result.checks.push_back({planned.line, planned.points, false, {}});
+    std::vector<bool> reached(plan.checks.size(), false);
+    std::string stopped = "检查脚本没有运行到这一项";
     for (std::size_t i = 0; i < lines.size() && !runner.finished(); ++i) {
         const std::size_t failuresBefore = runner.scoreSheet().failures().size();
         try {
@@ -93,24 +99,27 @@ SelfCheckResult selfCheck(const ConfigStore& store, const Canvas& canvas, std::s
                       "），这一项没有运行";
             break;
         }
+        discarded.str({});
         const int check = plan.checkOnLine[i];
         if (check < 0)
             continue;
-        const PlannedCheck& planned = plan.checks[static_cast<std::size_t>(check)];
+        SelfCheckOutcome& outcome = result.checks[static_cast<std::size_t>(check)];
+        reached[static_cast<std::size_t>(check)] = true;
         const auto& failures = runner.scoreSheet().failures();
         if (failures.size() == failuresBefore) {
-            outcome[static_cast<std::size_t>(check)] = "PASS " + planned.line;
-            result.score += planned.points;
-        } else {
-            outcome[static_cast<std::size_t>(check)] = failures.back();
+            outcome.passed = true;
+            result.score += outcome.points;
+            continue;
         }
-        discarded.str({});
+        // A failure line is "FAIL " + the check + ": " + the reason.
+        const std::string prefix = "FAIL " + outcome.check + ": ";
+        const std::string& failure = failures.back();
+        outcome.reason =
+            text::startsWith(failure, prefix) ? failure.substr(prefix.size()) : failure;
     }
-    if (stopped.empty())
-        stopped = "检查脚本没有运行到这一项";
-    for (std::size_t i = 0; i < plan.checks.size(); ++i) {
-        result.lines.push_back(outcome[i].empty() ? "FAIL " + plan.checks[i].line + ": " + stopped
-                                                  : outcome[i]);
+    for (std::size_t i = 0; i < result.checks.size(); ++i) {
+        if (!reached[i])
+            result.checks[i].reason = stopped;
     }
     return result;
 }

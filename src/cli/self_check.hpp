@@ -14,9 +14,20 @@
 
 namespace pw::cli {
 
+// One check of the script, as it came out.
+struct SelfCheckOutcome {
+    std::string check;  // the directive line
+    int points = 1;
+    bool passed = false;
+    std::string reason;  // why it failed; empty when passed
+
+    // "PASS " + check, or "FAIL " + check + ": " + reason, as a check prints.
+    std::string line() const;
+};
+
 struct SelfCheckResult {
-    std::string exercise;            // the script's name without ".grade"
-    std::vector<std::string> lines;  // "PASS …" / "FAIL …: REASON", one per check, in order
+    std::string exercise;                  // the script's name without ".grade"
+    std::vector<SelfCheckOutcome> checks;  // in script order
     int score = 0;
     int total = 0;
 };

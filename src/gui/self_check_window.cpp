@@ -9,10 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <sstream>
 
 #include "app/main_shell.hpp"
-#include "grade_plan.hpp"
 #include "platform/file_system.hpp"
 #include "qt_text.hpp"
 #include "self_check.hpp"
@@ -25,25 +23,6 @@ enum Column { kMark, kCheck, kPoints, kReason };
 
 const QColor kPassed{0, 130, 0};
 const QColor kFailed{200, 0, 0};
-
-std::vector<std::string> scriptLines(const std::string& script) {
-    std::vector<std::string> lines;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// The reason of a failed check: its line is "FAIL " + the check + ": " + reason.
-QString reasonOf(const std::string& line, const std::string& check) {
-    const std::string prefix = "FAIL " + check + ": ";
-    if (line.rfind(prefix, 0) == 0)
-        return qs(std::string_view(line).substr(prefix.size()));
-    return qs(std::string_view(line).substr(std::min<std::size_t>(5, line.size())));
-}
 
 }  // namespace
 
@@ -170,20 +149,17 @@ void SelfCheckWindow::check() {
         cli::selfCheck(shell_.store(), shell_.canvas(), exercise, *script);
     QApplication::restoreOverrideCursor();
 
-    const cli::GradingPlan plan = cli::planOf(scriptLines(*script));
-    for (std::size_t i = 0; i < result.lines.size() && i < plan.checks.size(); ++i) {
-        const cli::PlannedCheck& planned = plan.checks[i];
-        const bool passed = result.lines[i].rfind("PASS ", 0) == 0;
+    for (const cli::SelfCheckOutcome& outcome : result.checks) {
         auto* item = new QTreeWidgetItem(checks_);
-        item->setText(kMark, passed ? QStringLiteral("✔ 通过") : QStringLiteral("✘ 没通过"));
-        item->setForeground(kMark, passed ? kPassed : kFailed);
-        item->setText(kCheck, qs(planned.line));
-        item->setText(kPoints, QString::number(planned.points));
-        item->setData(kMark, Qt::UserRole, passed);
-        if (!passed) {
-            const QString reason = reasonOf(result.lines[i], planned.line);
-            item->setText(kReason, reason);
-            item->setToolTip(kReason, reason);
+        item->setText(kMark,
+                      outcome.passed ? QStringLiteral("✔ 通过") : QStringLiteral("✘ 没通过"));
+        item->setForeground(kMark, outcome.passed ? kPassed : kFailed);
+        item->setText(kCheck, qs(outcome.check));
+        item->setText(kPoints, QString::number(outcome.points));
+        item->setData(kMark, Qt::UserRole, outcome.passed);
+        if (!outcome.passed) {
+            item->setText(kReason, qs(outcome.reason));
+            item->setToolTip(kReason, qs(outcome.reason));
         }
     }
     score_->setText(QStringLiteral("得分：%1 / %2").arg(result.score).arg(result.total));

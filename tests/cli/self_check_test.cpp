@@ -57,8 +57,10 @@ TEST(SelfCheck, GradesACopyAndLeavesTheRunningLabAsItWas) {
     EXPECT_EQ(snapshotOf(folder.runner()), before);
     EXPECT_EQ(half.score, 4);
     EXPECT_EQ(half.total, 7);
-    ASSERT_EQ(half.lines.size(), 5u);
-    EXPECT_EQ(half.lines[0], "FAIL check ping PCA PCC no: PCA 能 ping 通 10.1.5.2，本应不通");
+    ASSERT_EQ(half.checks.size(), 5u);
+    EXPECT_EQ(half.checks[0].line(),
+              "FAIL check ping PCA PCC no: PCA 能 ping 通 10.1.5.2，本应不通");
+    EXPECT_EQ(half.checks[0].points, 3);
 
     folder.run("line ip access-group 1 in\nkey Ctrl+Z\n");
     const Snapshot solved = snapshotOf(folder.runner());
@@ -67,7 +69,7 @@ TEST(SelfCheck, GradesACopyAndLeavesTheRunningLabAsItWas) {
                   readFile(folder.work() + "/labs/route3b.grade"));
     EXPECT_EQ(snapshotOf(folder.runner()), solved);
     EXPECT_EQ(full.score, 7);
-    for (const auto& line : full.lines) EXPECT_TRUE(line.starts_with("PASS ")) << line;
+    for (const auto& check : full.checks) EXPECT_TRUE(check.passed) << check.line();
 }
 
 TEST(SelfCheck, AScriptThatStopsFailsTheChecksItDidNotReach) {
@@ -77,9 +79,10 @@ TEST(SelfCheck, AScriptThatStopsFailsTheChecksItDidNotReach) {
         selfCheck(folder.runner().shell().store(), folder.runner().shell().canvas(), "broken",
                   "points 2\ncheck ping PCA PCB yes\ndblclick RZZ\ncheck ping PCB PCA yes\n");
     EXPECT_EQ(result.total, 4);
-    ASSERT_EQ(result.lines.size(), 2u);
-    EXPECT_TRUE(result.lines[1].starts_with("FAIL check ping PCB PCA yes: 检查脚本在第 3 行停止"))
-        << result.lines[1];
+    ASSERT_EQ(result.checks.size(), 2u);
+    EXPECT_TRUE(
+        result.checks[1].line().starts_with("FAIL check ping PCB PCA yes: 检查脚本在第 3 行停止"))
+        << result.checks[1].line();
 }
 
 TEST(SelfCheck, OnlyAPlainNameNamesAnExercise) {
