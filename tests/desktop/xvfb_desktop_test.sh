@@ -9,8 +9,9 @@
 # sim.ini (in the per-user data folder of an installed program) holds its
 # effect; then opens the IP overview and checks that the console is not under
 # it. All this on the two classroom screens, 1024 x 768 and 1280 x 1024 (the
-# typing and the overview on the first only); a screenshot of each is left in
-# the build folder (xvfb_desktop_test_WxH.xwd and .png).
+# typing and the overview on the first only; on the second, a ping's way on
+# the canvas, the matrix window and the self-check window); a screenshot of
+# each is left in the build folder (xvfb_desktop_test_*.xwd and .png).
 #
 # usage: xvfb_desktop_test.sh BUILD_DIR [PREFIX]
 # With PREFIX (for instance /usr once the Debian package is installed) the
@@ -154,6 +155,15 @@ open_console() {
     fail "double-clicking $3 opened no console"
 }
 
+# A screenshot of the whole screen, kept in the build folder as
+# xvfb_desktop_test_NAME.xwd and .png.
+shoot() {
+    local shot="$build/xvfb_desktop_test_$1.xwd"
+    xwd -root -silent >"$shot"
+    xwdtopnm "$shot" 2>/dev/null | pnmtopng >"${shot%.xwd}.png" 2>/dev/null ||
+        fail "the screenshot $shot could not be turned into a PNG"
+}
+
 caption_word="欢迎使用QOV路由模拟软件"
 for size in 1024x768 1280x1024; do
     width="${size%x*}"
@@ -250,10 +260,32 @@ for size in 1024x768 1280x1024; do
             fail "a window ends off the screen: overview $ox2,$oy2, console $cx2,$cy2"
     fi
 
-    shot="$build/xvfb_desktop_test_$size.xwd"
-    xwd -root -silent >"$shot"
-    xwdtopnm "$shot" 2>/dev/null | pnmtopng >"${shot%.xwd}.png" 2>/dev/null ||
-        fail "the screenshot $shot could not be turned into a PNG"
-    echo "ok: $size on $DISPLAY, main window at $(edges "$main"), router console at $router_edges, host console at $host_edges; screenshot $shot"
+    shoot "$size"
+
+    if [ "$size" = 1280x1024 ]; then
+        # The 检查工具 menu: a ping typed at the host draws its way on the
+        # canvas (host A has no address yet: it stops at once, marked red),
+        # then the matrix (F8) and the self-check (F7) open from the menu's keys.
+        xdotool windowfocus "$host"
+        sleep 0.3
+        for line in root pearl "ping 10.0.0.1"; do
+            xdotool type --delay 20 "$line"
+            xdotool key Return
+            sleep 0.3
+        done
+        sleep 1
+        shoot "${size}_way"
+        for pair in "F8 连通矩阵 matrix" "F7 检查实验 selfcheck"; do
+            read -r key title name <<<"$pair"
+            xdotool windowfocus "$main"
+            sleep 0.3
+            xdotool key "$key"
+            wait_for 50 xdotool search --onlyvisible --name "$title" ||
+                fail "$key opened no window '$title'"
+            sleep 0.5
+            shoot "${size}_$name"
+        done
+    fi
+    echo "ok: $size on $DISPLAY, main window at $(edges "$main"), router console at $router_edges, host console at $host_edges; screenshots in $build"
     stop_both
 done
