@@ -15,7 +15,10 @@ scripts/check-layers.sh
 scripts/check-keys.sh
 scripts/check-format.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPATHWICK_WERROR=ON
+# Optimised as shipped, without debug information: it is the larger part of
+# the compile time, and the sanitizer tree below points at lines.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
+    -DPATHWICK_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 scripts/check-package.sh build
