@@ -2,7 +2,10 @@
 // A lab runner in a working folder of its own that holds a copy of the
 // shipped labs, as the lab-script tests run: `menu N3 labs/NAME` loads one.
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,5 +51,58 @@ class RunnerInFolder {
     std::filesystem::path previous_;
     std::unique_ptr<cli::LabRunner> runner_;
 };
+
+// Every lab script of the suites (tests/lab and the sources of labs/), in name order.
+inline std::vector<std::filesystem::path> suiteScripts() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> scripts;
+    for (const char* folder : {"tests/lab", "scripts/labs"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(PATHWICK_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() == ".lab")
+                scripts.push_back(entry.path());
+        }
+    }
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+
+// Runs every suite script line by line, each in a folder of its own with its
+// NAME.files, and after each line that changed the store asks `check` about
+// the lab as it stands (when `take` agrees, if given). A script ends at the
+// first line the runner refuses (scripts that test a bad line). Empty when
+// every check answered empty, else the first answer with where it came.
+inline std::string firstFaultOnSuiteLabs(const std::function<std::string(cli::LabRunner&)>& check,
+                                         int* labs, const std::function<bool()>& take = {}) {
+    namespace fs = std::filesystem;
+    for (const auto& script : suiteScripts()) {
+        RunnerInFolder folder;
+        const fs::path files = script.parent_path() / (script.stem().string() + ".files");
+        if (fs::is_directory(files))
+            fs::copy(files, folder.work(),
+                     fs::copy_options::recursive | fs::copy_options::skip_existing);
+        std::ifstream in(script);
+        std::string before = folder.runner().shell().store().text();
+        int number = 0;
+        for (std::string line; std::getline(in, line) && !folder.runner().finished();) {
+            ++number;
+            try {
+                folder.runner().runLine(line);
+            } catch (const std::exception&) {
+                break;
+            }
+            std::string after = folder.runner().shell().store().text();
+            if (after == before)
+                continue;
+            before = std::move(after);
+            if (take && !take())
+                continue;
+            ++*labs;
+            if (std::string fault = check(folder.runner()); !fault.empty())
+                return script.filename().string() + " line " + std::to_string(number) + ": " +
+                       fault;
+        }
+    }
+    return {};
+}
 
 }  // namespace pw::test

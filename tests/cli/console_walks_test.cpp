@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "app/consoles.hpp"
@@ -19,8 +17,6 @@
 
 namespace pw::cli {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A view that keeps what it is told and the way pingWay gives at that moment.
 class WalkSpy : public ShellView {
@@ -153,18 +149,6 @@ TEST(ConsoleWalks, AViewHearsOnlyTheWalksAfterItIsSet) {
     EXPECT_EQ(spy.walks.size(), 1u);
 }
 
-std::vector<fs::path> suiteScripts() {
-    std::vector<fs::path> scripts;
-    for (const char* folder : {"tests/lab", "scripts/labs"}) {
-        for (const auto& entry : fs::directory_iterator(fs::path(PATHWICK_SOURCE_DIR) / folder)) {
-            if (entry.path().extension() == ".lab")
-                scripts.push_back(entry.path());
-        }
-    }
-    std::sort(scripts.begin(), scripts.end());
-    return scripts;
-}
-
 // Every pair of the lab: each device that may ping to each host and switch by
 // name and to every address the lab stores. Empty when they all agree, else
 // the first that does not.
@@ -217,33 +201,10 @@ TEST(ConsoleWalks, PingWayAgreesWithTheConsoleAndTheCheckOnTheSuitesLabs) {
     std::mt19937 rng(20270105);
     int labs = 0;
     int pairs = 0;
-    for (const auto& script : suiteScripts()) {
-        test::RunnerInFolder folder;
-        const fs::path files = script.parent_path() / (script.stem().string() + ".files");
-        if (fs::is_directory(files))
-            fs::copy(files, folder.work(),
-                     fs::copy_options::recursive | fs::copy_options::skip_existing);
-        std::ifstream in(script);
-        std::string before = folder.runner().shell().store().text();
-        int number = 0;
-        for (std::string line; std::getline(in, line) && !folder.runner().finished();) {
-            ++number;
-            try {
-                folder.runner().runLine(line);
-            } catch (const std::exception&) {
-                break;  // a script that tests a bad line ends there
-            }
-            const std::string after = folder.runner().shell().store().text();
-            if (after == before)
-                continue;
-            before = after;
-            if (rng() % 8 != 0)
-                continue;
-            ++labs;
-            ASSERT_EQ(pingWayAgrees(folder.runner(), &pairs), "")
-                << script.filename() << " line " << number;
-        }
-    }
+    EXPECT_EQ(test::firstFaultOnSuiteLabs(
+                  [&pairs](LabRunner& runner) { return pingWayAgrees(runner, &pairs); }, &labs,
+                  [&rng] { return rng() % 8 == 0; }),
+              "");
     EXPECT_GT(labs, 50);
     EXPECT_GT(pairs, 5000);
 }
