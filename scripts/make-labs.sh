@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the exercise lab files with the lab runner: each scripts/labs/NAME.lab
+# Builds the exercise lab files with the lab runner: each lab-sources/NAME.lab
 # places the devices, cables them, configures what the exercise starts from
 # (router interfaces and routing, the hosts' addresses, the router's image)
 # through the consoles and saves the lab as NAME.
@@ -12,7 +12,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for script in "$here"/labs/*.lab; do
+for script in "$here"/../lab-sources/*.lab; do
     name=$(basename "$script" .lab)
     run="$work/$name"
     mkdir -p "$run/program"

@@ -56,7 +56,7 @@ class RunnerInFolder {
 inline std::vector<std::filesystem::path> suiteScripts() {
     namespace fs = std::filesystem;
     std::vector<fs::path> scripts;
-    for (const char* folder : {"tests/lab", "scripts/labs"}) {
+    for (const char* folder : {"tests/lab", "lab-sources"}) {
         for (const auto& entry : fs::directory_iterator(fs::path(PATHWICK_SOURCE_DIR) / folder)) {
             if (entry.path().extension() == ".lab")
                 scripts.push_back(entry.path());

@@ -1,5 +1,5 @@
 // Asking the path walk why changes no answer on the labs the lab-script
-// suites build: every script of tests/lab and scripts/labs is run in
+// suites build: every script of tests/lab and lab-sources is run in
 // process, and after each line that changed the store every walk the lab
 // offers is made without and with the reason.
 
