@@ -23,7 +23,7 @@ void BM_MatrixOfRoute3b(benchmark::State& state) {
     std::ostringstream out;
     pw::cli::LabRunner runner("/program/", out, files);
     runner.dialogs().answerFile("/labs/route3b");
-    runner.shell().choose(pw::MenuItem::N3);
+    runner.shell().choose(pw::MenuItem::LoadLab);
     runner.runLine("wait 2000");
     const pw::ConfigStore& store = runner.shell().store();
     std::size_t lines = 0;

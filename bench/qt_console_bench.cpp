@@ -50,7 +50,7 @@ struct DesktopRouter {
                                                 folder.path().toStdString() + "/");
         shell->start();
         windows = std::make_unique<pw::gui::ConsoleWindows>(*shell, nullptr);
-        shell->choose(pw::MenuItem::N8);
+        shell->choose(pw::MenuItem::AddRouter);
         shell->doubleClickDevice("ROA");
         shell->consoles().activated(pw::ConsoleKind::Router);
         edit = &windows->window(pw::ConsoleKind::Router).textEdit();

@@ -60,7 +60,7 @@ struct Desktop {
         shell->start();
         window = std::make_unique<pw::gui::MainWindow>(*shell);
         window->show();
-        shell->choose(pw::MenuItem::N3);
+        shell->choose(pw::MenuItem::LoadLab);
         shell->store().write("ROC", pw::keys::accessIn("ROCs1"),
                              "1@deny 10.1.1.0 0.0.0.255|permit any|");
         pw::recomputeRoutes(shell->store());

@@ -77,7 +77,7 @@ class FileGrading {
         std::error_code ec;
         const std::string path = fs::absolute(file, ec).string();
         runner.dialogs().answerFile(path);
-        runner.shell().choose(MenuItem::N3);
+        runner.shell().choose(MenuItem::LoadLab);
         if (const auto refusal = refusalOf(runner.dialogs().takeMessages(), path)) {
             result_.kind = EntryKind::Refused;
             result_.reason = *refusal;

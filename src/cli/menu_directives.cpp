@@ -10,19 +10,21 @@ namespace {
 // N13 only opens its drop-down, so choosing it does nothing.
 const std::set<MenuItem>& availableItems() {
     using enum MenuItem;
-    static const std::set<MenuItem> items = {N1,  N2,  N3,  N4,  N5,  N6,  N7,  N8,  N9,
-                                             PC1, N10, N11, N19, N12, N13, N17, N14, N15};
+    static const std::set<MenuItem> items = {
+        FileTitle, ClearView,  LoadLab,   SaveLab,    RestorePrevious, Quit,
+        AddTitle,  AddRouter,  AddSwitch, AddHost,    AddAll,          Exercises,
+        Commands,  IpOverview, HelpTitle, UsageNotes, Homework,        HandIn};
     return items;
 }
 
 // The items whose dialog the directive answers: N3 and N4 a file name.
 bool takesFileAnswer(MenuItem item) {
-    return item == MenuItem::N3 || item == MenuItem::N4;
+    return item == MenuItem::LoadLab || item == MenuItem::SaveLab;
 }
 
 // N15 asks for the student's name.
 bool takesNameAnswer(MenuItem item) {
-    return item == MenuItem::N15;
+    return item == MenuItem::HandIn;
 }
 
 void menu(LabRunner& runner, const ScriptLine& line) {

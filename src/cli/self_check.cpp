@@ -78,7 +78,7 @@ SelfCheckResult selfCheck(const ConfigStore& store, const Canvas& canvas, std::s
     std::ostringstream discarded;
     LabRunner runner(kCopyProgramFolder, discarded, files);
     runner.dialogs().answerFile(kCopyPath);
-    runner.shell().choose(MenuItem::N3);
+    runner.shell().choose(MenuItem::LoadLab);
     runner.dialogs().takeMessages();
 
     const std::vector<std::string> lines = scriptLines(script);

@@ -9,11 +9,11 @@ namespace {
 class CableTest : public ::testing::Test, public test::ShellFixture {
   protected:
     CableTest() {
-        shell->choose(MenuItem::N8);
-        shell->choose(MenuItem::N8);
-        shell->choose(MenuItem::N9);
-        shell->choose(MenuItem::N9);
-        for (int i = 0; i < 3; ++i) shell->choose(MenuItem::PC1);
+        shell->choose(MenuItem::AddRouter);
+        shell->choose(MenuItem::AddRouter);
+        shell->choose(MenuItem::AddSwitch);
+        shell->choose(MenuItem::AddSwitch);
+        for (int i = 0; i < 3; ++i) shell->choose(MenuItem::AddHost);
     }
     bool shown(const std::string& name) { return canvas().isShown(name); }
     std::vector<LinkLine> linesAfterRedraw() {

@@ -49,7 +49,7 @@ struct SubmissionFixture : test::ShellFixture {
         share = owned.get();
         classroom().setShare(std::move(owned));
         classroom().setMachineAddress([] { return std::string("10.65.1.7"); });
-        shell->choose(MenuItem::N8);
+        shell->choose(MenuItem::AddRouter);
     }
     Classroom& classroom() { return shell->classroom(); }
     void announce(const std::string& name) {
@@ -61,7 +61,7 @@ TEST(Submission, CopiesTheWholeStoreAsNameAndLastAddressPart) {
     SubmissionFixture f;
     f.announce("classroom-1");
     f.dialogs.inputAnswer = "Li";
-    f.shell->choose(MenuItem::N15);
+    f.shell->choose(MenuItem::HandIn);
     ASSERT_EQ(f.puts.size(), 1u);
     EXPECT_EQ(f.puts[0].server, "classroom-1");
     EXPECT_EQ(f.puts[0].fileName, "Li7.txt");
@@ -91,7 +91,7 @@ TEST(Submission, NothingIsCopiedWithoutAServerOrWithARefusedName) {
         if (c.server)
             f.announce(*c.server);
         f.dialogs.inputAnswer = c.answer;
-        f.shell->choose(MenuItem::N15);
+        f.shell->choose(MenuItem::HandIn);
         EXPECT_TRUE(f.puts.empty()) << c.what;
         // Every refusal is a warning, never a plain notice.
         ASSERT_EQ(f.dialogs.warnings.size(), 1u) << c.what;
@@ -104,7 +104,7 @@ TEST(Submission, AFailedCopyNamesTheShareFileAndTheReason) {
     SubmissionFixture f(IoResult::failure("服务器没有回应"));
     f.announce("srv:4450");
     f.dialogs.inputAnswer = "Li";
-    f.shell->choose(MenuItem::N15);
+    f.shell->choose(MenuItem::HandIn);
     ASSERT_EQ(f.dialogs.warnings.size(), 1u);
     const std::string& message = f.dialogs.warnings[0];
     EXPECT_NE(message.find("\\\\srv:4450\\qov$\\Li7.txt"), std::string::npos) << message;
@@ -116,10 +116,10 @@ TEST(Submission, ACopyThatFinishesLaterReportsThenAndRefusesASecondMeanwhile) {
     SubmissionFixture f(IoResult::success(), true);
     f.announce("srv");
     f.dialogs.inputAnswer = "Li";
-    f.shell->choose(MenuItem::N15);
+    f.shell->choose(MenuItem::HandIn);
     EXPECT_TRUE(f.classroom().submitting());
     EXPECT_TRUE(f.dialogs.messages.empty());
-    f.shell->choose(MenuItem::N15);
+    f.shell->choose(MenuItem::HandIn);
     EXPECT_EQ(f.puts.size(), 1u);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     f.share->finish();
@@ -132,18 +132,18 @@ TEST(Submission, CancelAnswersTheLoadedLabsName) {
     f.shell->state().labName = "lab3";
     f.announce("srv");
     f.dialogs.inputAnswer = std::nullopt;
-    f.shell->choose(MenuItem::N15);
+    f.shell->choose(MenuItem::HandIn);
     ASSERT_EQ(f.puts.size(), 1u);
     EXPECT_EQ(f.puts[0].fileName, "lab37.txt");
 }
 
 TEST(HomeworkWindow, ShowsSimTxtAsItIsWhenChosen) {
     test::ShellFixture f;
-    f.shell->choose(MenuItem::N14);
+    f.shell->choose(MenuItem::Homework);
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"文件不存在!"});
     EXPECT_FALSE(f.shell->classroom().homeworkWindow().shown);
     test::writeFile(f.folder.file("sim.txt"), "line 1\r\nline 2\r\n");
-    f.shell->choose(MenuItem::N14);
+    f.shell->choose(MenuItem::Homework);
     EXPECT_TRUE(f.shell->classroom().homeworkWindow().shown);
     EXPECT_EQ(f.shell->classroom().homeworkWindow().text, "line 1\r\nline 2\r\n");
     EXPECT_EQ(f.shell->classroom().homeworkWindow().caption, "作业内容");

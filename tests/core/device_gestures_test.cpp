@@ -23,8 +23,8 @@ class DeviceGesturesTest : public ::testing::Test, public test::ShellFixture {
 };
 
 TEST_F(DeviceGesturesTest, AddShowsTheFirstHiddenDeviceWithPortsAndLabel) {
-    add(MenuItem::N8, 2);
-    add(MenuItem::PC1);
+    add(MenuItem::AddRouter, 2);
+    add(MenuItem::AddHost);
     for (const char* name : {"ROA", "ROAf0", "ROAaux", "ROAconsole", "ROAs1", "LRA", "ROB", "LRB",
                              "PCA", "LPA", "TFTP"}) {
         EXPECT_TRUE(shown(name)) << name;
@@ -39,7 +39,8 @@ TEST_F(DeviceGesturesTest, AddingBeyondTheLastDeviceSaysSoAndChangesNothing) {
         MenuItem item;
         int count;
     };
-    for (const Case c : {Case{MenuItem::N8, 6}, Case{MenuItem::N9, 6}, Case{MenuItem::PC1, 8}}) {
+    for (const Case c :
+         {Case{MenuItem::AddRouter, 6}, Case{MenuItem::AddSwitch, 6}, Case{MenuItem::AddHost, 8}}) {
         add(c.item, c.count);
         EXPECT_TRUE(dialogs.messages.empty());
         const auto before = canvas().controls().size();
@@ -52,12 +53,12 @@ TEST_F(DeviceGesturesTest, AddingBeyondTheLastDeviceSaysSoAndChangesNothing) {
 }
 
 TEST_F(DeviceGesturesTest, AddAllShowsEveryControlAndHidesTheTitle) {
-    shell->choose(MenuItem::N10);
+    shell->choose(MenuItem::AddAll);
     for (const auto& c : canvas().controls()) EXPECT_EQ(c.visible, c.name != "Label1") << c.name;
 }
 
 TEST_F(DeviceGesturesTest, DragMovesTheDeviceWithItsPortsAndLabelThenWritesAnchors) {
-    add(MenuItem::N9);
+    add(MenuItem::AddSwitch);
     gestures().press("SWA", MouseButton::Left, 110, 16);
     gestures().move("SWA", 130, 26);
     gestures().release("SWA", 130, 26);
@@ -72,7 +73,7 @@ TEST_F(DeviceGesturesTest, DragMovesTheDeviceWithItsPortsAndLabelThenWritesAncho
 }
 
 TEST_F(DeviceGesturesTest, RouterAnchorsFollowTheImageCorner) {
-    add(MenuItem::N8);
+    add(MenuItem::AddRouter);
     gestures().press("ROA", MouseButton::Left, 112, 18);
     gestures().release("ROA", 112, 18);
     const std::pair<const char*, const char*> anchors[] = {
@@ -84,7 +85,7 @@ TEST_F(DeviceGesturesTest, RouterAnchorsFollowTheImageCorner) {
 }
 
 TEST_F(DeviceGesturesTest, MovingWithoutAPressDoesNothingAndHostReleaseWritesNothing) {
-    add(MenuItem::PC1);
+    add(MenuItem::AddHost);
     gestures().move("PCA", 50, 50);
     EXPECT_EQ(control("PCA").left, 592);
     gestures().press("PCA", MouseButton::Left, 16, 16);
@@ -98,8 +99,8 @@ TEST_F(DeviceGesturesTest, MovingWithoutAPressDoesNothingAndHostReleaseWritesNot
 }
 
 TEST_F(DeviceGesturesTest, EveryLeftPressForgetsTheLearnedRoutes) {
-    add(MenuItem::N8, 2);
-    add(MenuItem::PC1);
+    add(MenuItem::AddRouter, 2);
+    add(MenuItem::AddHost);
     store().write("ROA", "route", "10.0.0.0 255.0.0.0 1.1.1.1|");
     store().write("ROB", "route", "20.0.0.0 255.0.0.0 1.1.1.2|");
     gestures().press("PCA", MouseButton::Left, 1, 1);
@@ -109,7 +110,7 @@ TEST_F(DeviceGesturesTest, EveryLeftPressForgetsTheLearnedRoutes) {
 }
 
 TEST_F(DeviceGesturesTest, RightPressDeletesOnlyAfterOk) {
-    add(MenuItem::N8);
+    add(MenuItem::AddRouter);
     store().write("ROA", "hostname:", "R1");
     dialogs.confirmAnswer = false;
     gestures().press("ROA", MouseButton::Right, 5, 5);
@@ -127,12 +128,12 @@ TEST_F(DeviceGesturesTest, RightPressDeletesOnlyAfterOk) {
 }
 
 TEST_F(DeviceGesturesTest, DeletedDeviceComesBackWhereItWasWithItsOldPlaceButNoConfiguration) {
-    add(MenuItem::N8, 3);
+    add(MenuItem::AddRouter, 3);
     gestures().press("ROB", MouseButton::Left, 112, 18);
     gestures().move("ROB", 212, 18);
     gestures().release("ROB", 212, 18);
     gestures().deleteDevice("ROB");
-    add(MenuItem::N8);
+    add(MenuItem::AddRouter);
     EXPECT_TRUE(shown("ROB"));
     EXPECT_FALSE(shown("ROD"));
     EXPECT_EQ(control("ROB").left, 148);
@@ -140,9 +141,9 @@ TEST_F(DeviceGesturesTest, DeletedDeviceComesBackWhereItWasWithItsOldPlaceButNoC
 }
 
 TEST_F(DeviceGesturesTest, DeletingADeviceFreesTheFarEndsOfItsLinks) {
-    add(MenuItem::N8);
-    add(MenuItem::N9);
-    add(MenuItem::PC1, 2);
+    add(MenuItem::AddRouter);
+    add(MenuItem::AddSwitch);
+    add(MenuItem::AddHost, 2);
     cable("ROAf0", "SWAf3");  // the router holds the mark
     cable("SWAf2", "PCB");    // the switch holds the mark
     cable("ROAs0", "PCA");
@@ -158,8 +159,8 @@ TEST_F(DeviceGesturesTest, DeletingADeviceFreesTheFarEndsOfItsLinks) {
 }
 
 TEST_F(DeviceGesturesTest, PressOnAHiddenPortReleasesItsLink) {
-    add(MenuItem::N8);
-    add(MenuItem::N9, 2);
+    add(MenuItem::AddRouter);
+    add(MenuItem::AddSwitch, 2);
     cable("ROAf0", "SWBf1");
     cable("SWAf4", "ROAs1");
     shell->state().gesture.pendingPort = "ROAf0";

@@ -193,11 +193,11 @@ TEST(InstructionWindows, MenuItemsShowTheirWindowsAndClosingRedrawsTheCanvas) {
         std::string caption;
         std::string_view text;
     } cases[] = {
-        {MenuItem::N19, InstructionWindow::Commands, "commands", "Form21",
+        {MenuItem::Commands, InstructionWindow::Commands, "commands", "Form21",
          templates::commandListText()},
-        {MenuItem::N11, InstructionWindow::Exercises, "exercises", "Form22",
+        {MenuItem::Exercises, InstructionWindow::Exercises, "exercises", "Form22",
          templates::exercisesText()},
-        {MenuItem::N17, InstructionWindow::Usage, "usage", "Help", templates::usageText()},
+        {MenuItem::UsageNotes, InstructionWindow::Usage, "usage", "Help", templates::usageText()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,7 +8,7 @@ namespace {
 
 TEST(IpOverview, AnEmptyLabShowsTwoLines) {
     test::ShellFixture f;
-    f.shell->choose(MenuItem::N12);
+    f.shell->choose(MenuItem::IpOverview);
     EXPECT_TRUE(f.shell->overview().shown);
     EXPECT_EQ(f.shell->overview().text, "静态路由：\nsvlan:   dvln: \n");
     EXPECT_EQ(f.shell->overview().caption, "图中设备IP地址");
@@ -16,9 +16,9 @@ TEST(IpOverview, AnEmptyLabShowsTwoLines) {
 
 TEST(IpOverview, ListsShownDevicesInTheFixedOrder) {
     test::ShellFixture f;
-    for (int i = 0; i < 2; ++i) f.shell->choose(MenuItem::N8);
-    f.shell->choose(MenuItem::N9);
-    for (int i = 0; i < 2; ++i) f.shell->choose(MenuItem::PC1);
+    for (int i = 0; i < 2; ++i) f.shell->choose(MenuItem::AddRouter);
+    f.shell->choose(MenuItem::AddSwitch);
+    for (int i = 0; i < 2; ++i) f.shell->choose(MenuItem::AddHost);
     auto& s = f.store();
     s.write("PCB", "PCB ip", "10.1.1.3 255.255.255.0");
     s.write("PCA", "PCA ip", "10.1.1.2 255.255.255.0");
@@ -56,8 +56,8 @@ TEST(IpOverview, ListsShownDevicesInTheFixedOrder) {
 
 TEST(IpOverview, FollowsTheStoreWhileShownAndNotAfterClosing) {
     test::ShellFixture f;
-    f.shell->choose(MenuItem::PC1);
-    f.shell->choose(MenuItem::N12);
+    f.shell->choose(MenuItem::AddHost);
+    f.shell->choose(MenuItem::IpOverview);
     f.store().write("PCA", "PCA ip", "10.1.1.2 255.0.0.0");
     f.shell->refreshOverviewIfShown();
     EXPECT_EQ(f.shell->overview().text.substr(0, 24), "PCA: 10.1.1.2 255.0.0.0\n");

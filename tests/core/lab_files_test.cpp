@@ -16,9 +16,9 @@ namespace {
 class LabFilesTest : public ::testing::Test, public test::ShellFixture {
   protected:
     LabFilesTest() {
-        shell->choose(MenuItem::N8);
-        shell->choose(MenuItem::N9);
-        shell->choose(MenuItem::PC1);
+        shell->choose(MenuItem::AddRouter);
+        shell->choose(MenuItem::AddSwitch);
+        shell->choose(MenuItem::AddHost);
         shell->clickImage("ROAf0");
         shell->clickImage("SWAf1");
         store().write("ROA", "hostname:", "R1");
@@ -28,11 +28,11 @@ class LabFilesTest : public ::testing::Test, public test::ShellFixture {
     }
     void save(const std::string& name) {
         dialogs.fileAnswer = folder.file(name);
-        shell->choose(MenuItem::N4);
+        shell->choose(MenuItem::SaveLab);
     }
     void load(const std::string& name) {
         dialogs.fileAnswer = folder.file(name);
-        shell->choose(MenuItem::N3);
+        shell->choose(MenuItem::LoadLab);
     }
     std::string sim() { return folder.file("sim.ini"); }
     const Control& c(const std::string& name) { return control(name); }
@@ -45,7 +45,7 @@ TEST_F(LabFilesTest, SaveAndLoadBringBackTheLab) {
     EXPECT_EQ(store().read("device", "123"), "612,104*");
     EXPECT_EQ(store().read("device", "1"), "89,61");  // the cabled port image is hidden
 
-    shell->choose(MenuItem::N2);
+    shell->choose(MenuItem::ClearView);
     EXPECT_FALSE(std::filesystem::exists(sim()));
     EXPECT_FALSE(c("ROA").visible);
     EXPECT_FALSE(c("Label1").visible);
@@ -70,7 +70,7 @@ TEST_F(LabFilesTest, SaveAndLoadBringBackTheLab) {
 
 TEST_F(LabFilesTest, SaveWritesLayoutEvenWhenCancelledAndAddsNoExtension) {
     dialogs.fileAnswer.reset();
-    shell->choose(MenuItem::N4);
+    shell->choose(MenuItem::SaveLab);
     EXPECT_EQ(store().read("device", "126"), "0,527*");
     save("plain");
     EXPECT_TRUE(std::filesystem::exists(folder.file("plain")));
@@ -131,7 +131,7 @@ TEST_F(LabFilesTest, RefusedFilesChangeNothing) {
 
 TEST_F(LabFilesTest, AFileThatNeverEndsIsNotRead) {
     dialogs.fileAnswer = "/dev/zero";
-    shell->choose(MenuItem::N3);
+    shell->choose(MenuItem::LoadLab);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("/dev/zero"), std::string::npos);
     EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
@@ -139,7 +139,7 @@ TEST_F(LabFilesTest, AFileThatNeverEndsIsNotRead) {
 
 TEST_F(LabFilesTest, SaveToAnUnwritablePlaceIsReported) {
     dialogs.fileAnswer = folder.file("no such folder/lab");
-    shell->choose(MenuItem::N4);
+    shell->choose(MenuItem::SaveLab);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("无法保存到 " + folder.file("no such folder/lab")),
               std::string::npos);
@@ -217,7 +217,7 @@ TEST_F(LabFilesTest, SaveRefusesAFileTheUserCouldNotWrite) {
 }
 
 TEST_F(LabFilesTest, ExitBacksUpAndRestoreBringsItBack) {
-    shell->choose(MenuItem::N6);
+    shell->choose(MenuItem::Quit);
     EXPECT_TRUE(shell->closed());
     EXPECT_FALSE(std::filesystem::exists(sim()));
     const std::string backup = test::readFile(folder.file("simb.ini"));
@@ -225,8 +225,8 @@ TEST_F(LabFilesTest, ExitBacksUpAndRestoreBringsItBack) {
 
     test::ShellFixture next;  // a new run in another folder, given the backup
     test::writeFile(next.folder.file("simb.ini"), backup);
-    next.shell->choose(MenuItem::N2);
-    next.shell->choose(MenuItem::N5);
+    next.shell->choose(MenuItem::ClearView);
+    next.shell->choose(MenuItem::RestorePrevious);
     EXPECT_EQ(next.store().read("ROA", "hostname:"), "R1");
     EXPECT_TRUE(next.control("ROA").visible);
     EXPECT_EQ(next.control("PCA").left, 612);
@@ -234,7 +234,7 @@ TEST_F(LabFilesTest, ExitBacksUpAndRestoreBringsItBack) {
 }
 
 TEST_F(LabFilesTest, RestoreWithoutABackupSaysSo) {
-    shell->choose(MenuItem::N5);
+    shell->choose(MenuItem::RestorePrevious);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("simb.ini"), std::string::npos);
     EXPECT_EQ(store().read("ROA", "hostname:"), "R1");
@@ -264,7 +264,7 @@ TEST_F(LabFilesTest, WhateverIsSavedCanBeLoadedAgain) {
                 continue;
             }
             save("copy");
-            shell->choose(MenuItem::N6);  // the backup too
+            shell->choose(MenuItem::Quit);  // the backup too
             EXPECT_TRUE(shell->closed()) << size;
             load("copy");
             EXPECT_TRUE(dialogs.messages.empty()) << size;

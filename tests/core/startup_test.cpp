@@ -99,13 +99,13 @@ TEST(Startup, TimersTickTheClockAndHideTheTitle) {
 }
 
 TEST(Startup, MenuTitlesHideTheTitleLabel) {
-    for (MenuItem title : {MenuItem::N1, MenuItem::N7, MenuItem::N10}) {
+    for (MenuItem title : {MenuItem::FileTitle, MenuItem::AddTitle, MenuItem::AddAll}) {
         test::ShellFixture f;
         f.shell->choose(title);
         EXPECT_FALSE(f.canvas().at(Canvas::kTitleLabel).visible) << menuEntry(title).name;
     }
     test::ShellFixture f;
-    f.shell->choose(MenuItem::N8);
+    f.shell->choose(MenuItem::AddRouter);
     EXPECT_TRUE(f.canvas().at(Canvas::kTitleLabel).visible);
 }
 
@@ -143,11 +143,11 @@ TEST(InstanceLock, ALinkInPlaceOfTheLockIsRefusedNotFollowed) {
 
 TEST(Menu, CaptionsAndPlaces) {
     EXPECT_EQ(menuEntries().size(), 18u);
-    EXPECT_EQ(menuEntry(MenuItem::N1).caption, "    文件操作");
-    EXPECT_EQ(menuEntry(MenuItem::N14).caption, "  作业内容  ");
-    EXPECT_EQ(menuEntry(MenuItem::PC1).caption, "添加一个PC机");
-    EXPECT_EQ(menuEntry(MenuItem::N17).parent, MenuItem::N13);
-    EXPECT_EQ(menuItemNamed("N19"), MenuItem::N19);
+    EXPECT_EQ(menuEntry(MenuItem::FileTitle).caption, "    文件操作");
+    EXPECT_EQ(menuEntry(MenuItem::Homework).caption, "  作业内容  ");
+    EXPECT_EQ(menuEntry(MenuItem::AddHost).caption, "添加一个PC机");
+    EXPECT_EQ(menuEntry(MenuItem::UsageNotes).parent, MenuItem::HelpTitle);
+    EXPECT_EQ(menuItemNamed("N19"), MenuItem::Commands);
     EXPECT_FALSE(menuItemNamed("N16").has_value());
 }
 

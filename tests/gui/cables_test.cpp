@@ -52,9 +52,9 @@ class CablesTest : public QObject {
         lab_ = std::make_unique<Lab>();
         lab_->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(lab_->window.get()));
-        lab_->shell.choose(pw::MenuItem::N8);   // ROA
-        lab_->shell.choose(pw::MenuItem::N9);   // SWA
-        lab_->shell.choose(pw::MenuItem::PC1);  // PCA
+        lab_->shell.choose(pw::MenuItem::AddRouter);  // ROA
+        lab_->shell.choose(pw::MenuItem::AddSwitch);  // SWA
+        lab_->shell.choose(pw::MenuItem::AddHost);    // PCA
         lab_->shell.canvas().setVisible(pw::Canvas::kTitleLabel, false);
         // Let the start-up redraw pass so the tests see only their own.
         QTest::qWait(80);

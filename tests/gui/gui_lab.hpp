@@ -69,7 +69,7 @@ void loadLab(LabOn<Timers>& lab, const QString& path) {
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    lab.shell.choose(MenuItem::N3);
+    lab.shell.choose(MenuItem::LoadLab);
 }
 
 // Types `lines` into the shown console window of `kind`, each with Enter,

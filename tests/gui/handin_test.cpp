@@ -109,7 +109,7 @@ class HandInTest : public QObject {
             [](const std::string&, const std::string&, const std::string&,
                const std::atomic<bool>&) { return pw::IoResult::failure("服务器没有回应"); }));
         lab.shell.classroom().receive(pw::Datagram{"srv<qov-server>", "127.0.0.1:7000"});
-        lab.shell.choose(pw::MenuItem::N8);
+        lab.shell.choose(pw::MenuItem::AddRouter);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString text;
         // The name dialog first, then the outcome, each answered as it comes.
@@ -126,7 +126,7 @@ class HandInTest : public QObject {
             }
         });
         answerer.start(20);
-        lab.shell.choose(pw::MenuItem::N15);
+        lab.shell.choose(pw::MenuItem::HandIn);
         QTRY_VERIFY(!text.isEmpty());
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(text.contains(QStringLiteral("服务器没有回应")));

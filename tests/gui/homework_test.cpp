@@ -83,7 +83,7 @@ class HomeworkTest : public QObject {
         homework.textBox().setPlainText("edited");
         homework.close();
         QVERIFY(!lab_->shell.classroom().homeworkWindow().shown);
-        lab_->shell.choose(pw::MenuItem::N14);
+        lab_->shell.choose(pw::MenuItem::Homework);
         QCOMPARE(homework.textBox().toPlainText(), text);
     }
 
@@ -98,7 +98,7 @@ class HomeworkTest : public QObject {
         QVERIFY(!QApplication::activeModalWidget());
         // The program goes on: the menu still answers.
         pw::gui::test::answerNextBox(QMessageBox::Ok, &text);
-        lab_->shell.choose(pw::MenuItem::N14);
+        lab_->shell.choose(pw::MenuItem::Homework);
         QCOMPARE(text, QString::fromUtf8("文件不存在!"));
     }
 
@@ -114,7 +114,7 @@ class HomeworkTest : public QObject {
 
         QElapsedTimer clock;
         clock.start();
-        lab_->shell.choose(pw::MenuItem::N14);
+        lab_->shell.choose(pw::MenuItem::Homework);
         auto& homework = lab_->window->homeworkWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&homework));
         homework.resize(600, 500);

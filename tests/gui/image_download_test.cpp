@@ -22,8 +22,8 @@ class ImageDownloadTest : public QObject {
         Lab lab;
         lab.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(lab.window.get()));
-        lab.shell.choose(pw::MenuItem::N8);
-        lab.shell.choose(pw::MenuItem::PC1);
+        lab.shell.choose(pw::MenuItem::AddRouter);
+        lab.shell.choose(pw::MenuItem::AddHost);
         lab.shell.clickImage("ROAconsole");
         lab.shell.clickImage("PCA");
         lab.shell.doubleClickDevice("ROA");

@@ -138,7 +138,7 @@ class InstructionWindowsTest : public QObject {
     }
 
     void theUsageNotesAreWhiteOnBlack() {
-        lab_->shell.choose(pw::MenuItem::N17);
+        lab_->shell.choose(pw::MenuItem::UsageNotes);
         const QPlainTextEdit& box =
             lab_->window->instructionWindow(InstructionWindow::Usage).textBox();
         QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
@@ -148,7 +148,7 @@ class InstructionWindowsTest : public QObject {
 
     void theUsageNotesShowWholeWithoutScrolling() {
         // The notes cannot be scrolled: every line, the last one too, lies in sight.
-        lab_->shell.choose(pw::MenuItem::N17);
+        lab_->shell.choose(pw::MenuItem::UsageNotes);
         pw::gui::InstructionWindowView& view =
             lab_->window->instructionWindow(InstructionWindow::Usage);
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -163,9 +163,9 @@ class InstructionWindowsTest : public QObject {
 
     void theChineseTextRendersWithAnInstalledFont() {
         for (const Expected& e : expectations()) {
-            lab_->shell.choose(e.which == InstructionWindow::Usage      ? pw::MenuItem::N17
-                               : e.which == InstructionWindow::Commands ? pw::MenuItem::N19
-                                                                        : pw::MenuItem::N11);
+            lab_->shell.choose(e.which == InstructionWindow::Usage      ? pw::MenuItem::UsageNotes
+                               : e.which == InstructionWindow::Commands ? pw::MenuItem::Commands
+                                                                        : pw::MenuItem::Exercises);
             const QPlainTextEdit& box = lab_->window->instructionWindow(e.which).textBox();
             const QFontInfo info(box.font());
             QVERIFY2(e.families.contains(info.family()), qPrintable(info.family()));
@@ -228,7 +228,7 @@ class InstructionWindowsTest : public QObject {
     void theExercisesNameTheFolderOfTheLabs() {
         const QString folder = QString::fromUtf8("/opt/实验室/share/pathwick/labs/");
         lab_->window->setExerciseLabFolder(folder);
-        lab_->shell.choose(pw::MenuItem::N11);
+        lab_->shell.choose(pw::MenuItem::Exercises);
         const QString text =
             lab_->window->instructionWindow(InstructionWindow::Exercises).textBox().toPlainText();
         const QString firstLine = text.section(u'\n', 0, 0);
@@ -243,7 +243,7 @@ class InstructionWindowsTest : public QObject {
     }
 
     void theCloseBoxHidesItAndShowingAgainKeepsTheEdits() {
-        lab_->shell.choose(pw::MenuItem::N11);
+        lab_->shell.choose(pw::MenuItem::Exercises);
         pw::gui::InstructionWindowView& view =
             lab_->window->instructionWindow(InstructionWindow::Exercises);
         view.textBox().appendPlainText("my note");
@@ -251,7 +251,7 @@ class InstructionWindowsTest : public QObject {
         QVERIFY(!view.isVisible());
         QVERIFY(!lab_->shell.instructions(InstructionWindow::Exercises).shown);
 
-        lab_->shell.choose(pw::MenuItem::N11);
+        lab_->shell.choose(pw::MenuItem::Exercises);
         QVERIFY(view.isVisible());
         QVERIFY(view.textBox().toPlainText().endsWith("my note"));
     }

@@ -192,7 +192,7 @@ class LabFileDialogsTest : public QObject {
     void theCaptionNamesTheLoadedLabAsChosen() {
         writeFile(exercises_ + "/router1a", "[device]\n0=48,40*\n");
         chooseInNextDialog(nullptr, exercises_ + "/router1a");
-        lab_->shell.choose(pw::MenuItem::N3);
+        lab_->shell.choose(pw::MenuItem::LoadLab);
         QCOMPARE(lab_->window->windowTitle(), exercises_ + "/router1a");
     }
 
@@ -238,7 +238,7 @@ class LabFileDialogsTest : public QObject {
             box->button(QMessageBox::Ok)->click();
         });
         poll.start(20);
-        lab_->shell.choose(pw::MenuItem::N4);
+        lab_->shell.choose(pw::MenuItem::SaveLab);
         QVERIFY2(refusal.contains(name), qPrintable(refusal));
         QVERIFY(refusal.startsWith(QString::fromUtf8("无法保存到")));
         // Not replaced, not truncated: only the layout written before the

@@ -123,7 +123,7 @@ class MainWindowTest : public QObject {
     }
 
     void dragMovesTheDeviceWithItsPortsAndLabel() {
-        lab_->shell.choose(pw::MenuItem::N8);
+        lab_->shell.choose(pw::MenuItem::AddRouter);
         QWidget* router = lab_->widget("ROA");
         QCOMPARE(router->pos(), QPoint(48, 40));
 
@@ -148,7 +148,7 @@ class MainWindowTest : public QObject {
     void rightPressDeletesOnlyWhenConfirmed() {
         QFETCH(int, answer);
         QFETCH(bool, stays);
-        lab_->shell.choose(pw::MenuItem::N8);
+        lab_->shell.choose(pw::MenuItem::AddRouter);
         QString question;
         answerNextBox(QMessageBox::StandardButton(answer), &question);
         QTest::mousePress(lab_->widget("ROA"), Qt::RightButton, {}, QPoint(5, 5));
@@ -158,10 +158,10 @@ class MainWindowTest : public QObject {
     }
 
     void seventhRouterIsRefusedInAMessageBox() {
-        for (int n = 0; n < 6; ++n) lab_->shell.choose(pw::MenuItem::N8);
+        for (int n = 0; n < 6; ++n) lab_->shell.choose(pw::MenuItem::AddRouter);
         QString said;
         answerNextBox(QMessageBox::Ok, &said);
-        lab_->shell.choose(pw::MenuItem::N8);
+        lab_->shell.choose(pw::MenuItem::AddRouter);
         QCOMPARE(said, qs(pw::kAllAddedMessage));
     }
 
@@ -175,7 +175,7 @@ class MainWindowTest : public QObject {
     }
 
     void closeBoxBacksTheLabUpAndEndsTheProgram() {
-        lab_->shell.choose(pw::MenuItem::N8);
+        lab_->shell.choose(pw::MenuItem::AddRouter);
         QSignalSpy ended(lab_->window.get(), &pw::gui::MainWindow::closed);
         QVERIFY(lab_->window->close());
         QVERIFY(!lab_->window->isVisible());
@@ -185,7 +185,7 @@ class MainWindowTest : public QObject {
     }
 
     void menuExitClosesTheWindowOnce() {
-        lab_->shell.choose(pw::MenuItem::N8);
+        lab_->shell.choose(pw::MenuItem::AddRouter);
         QSignalSpy ended(lab_->window.get(), &pw::gui::MainWindow::closed);
         lab_->window->menuBar()->findChild<QAction*>("N6")->trigger();
         QVERIFY(!lab_->window->isVisible());
@@ -198,7 +198,7 @@ class MainWindowTest : public QObject {
     }
 
     void closeBoxWithAFailingBackupKeepsTheWindowOpen() {
-        lab_->shell.choose(pw::MenuItem::N8);
+        lab_->shell.choose(pw::MenuItem::AddRouter);
         // A folder where the backup should go: the copy cannot be written.
         QVERIFY(QDir(lab_->folder.path()).mkdir("simb.ini"));
         QSignalSpy ended(lab_->window.get(), &pw::gui::MainWindow::closed);

@@ -22,7 +22,7 @@ class OverviewWindowTest : public QObject {
         lab_ = std::make_unique<Lab>();
         lab_->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(lab_->window.get()));
-        lab_->shell.choose(pw::MenuItem::PC1);  // PCA
+        lab_->shell.choose(pw::MenuItem::AddHost);  // PCA
         lab_->shell.store().write("PCA", "PCA ip", "10.1.1.2 255.255.255.0");
     }
     void cleanup() { lab_.reset(); }
@@ -54,14 +54,14 @@ class OverviewWindowTest : public QObject {
     }
 
     void theOpenOverviewFollowsTheStore() {
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         lab_->shell.store().write("PCA", "PCA ip", "10.1.1.3 255.255.255.0");
         lab_->shell.refreshOverviewIfShown();
         QVERIFY(text().startsWith("PCA: 10.1.1.3 255.255.255.0\n"));
     }
 
     void theCloseBoxHidesItUntilTheMenuOpensItAgain() {
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         pw::gui::OverviewWindow& overview = lab_->window->overviewWindow();
         QVERIFY(overview.close());
         QVERIFY(!overview.isVisible());
@@ -72,7 +72,7 @@ class OverviewWindowTest : public QObject {
         lab_->shell.refreshOverviewIfShown();
         QVERIFY(!overview.isVisible());
 
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         QVERIFY(overview.isVisible());
         QVERIFY(text().startsWith("PCA: 10.1.1.4 255.255.255.0\n"));
     }

@@ -45,7 +45,7 @@ class WindowPlacementTest : public QObject {
         lab_ = std::make_unique<Lab>();
         lab_->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(lab_->window.get()));
-        for (auto item : {pw::MenuItem::N8, pw::MenuItem::N9, pw::MenuItem::PC1})
+        for (auto item : {pw::MenuItem::AddRouter, pw::MenuItem::AddSwitch, pw::MenuItem::AddHost})
             lab_->shell.choose(item);
     }
     void cleanup() { lab_.reset(); }
@@ -116,7 +116,7 @@ class WindowPlacementTest : public QObject {
     }
 
     void consolesOpenBesideAShownOverview() {
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         auto& overview = lab_->window->overviewWindow();
         QVERIFY(overview.isVisible());
         for (std::size_t i = 0; i < std::size(kKinds); ++i) {
@@ -200,7 +200,7 @@ class WindowPlacementTest : public QObject {
     }
 
     void instructionWindowsLeaveTheMenusAndTheOverviewInSight() {
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         const QRect overview = lab_->window->overviewWindow().frameGeometry();
         const QRect menus = pw::gui::screenRect(*lab_->window->menuBar());
         const struct {
@@ -208,9 +208,9 @@ class WindowPlacementTest : public QObject {
             pw::InstructionWindow which;
             QSize size;
         } windows[] = {
-            {pw::MenuItem::N19, pw::InstructionWindow::Commands, {565, 709}},
-            {pw::MenuItem::N11, pw::InstructionWindow::Exercises, {570, 607}},
-            {pw::MenuItem::N17, pw::InstructionWindow::Usage, {445, 432}},
+            {pw::MenuItem::Commands, pw::InstructionWindow::Commands, {565, 709}},
+            {pw::MenuItem::Exercises, pw::InstructionWindow::Exercises, {570, 607}},
+            {pw::MenuItem::UsageNotes, pw::InstructionWindow::Usage, {445, 432}},
         };
         for (const auto& w : windows) {
             lab_->shell.choose(w.item);
@@ -239,7 +239,7 @@ class WindowPlacementTest : public QObject {
     // Every caption shows whole beside the title bar's buttons, however long
     // it becomes: a console's full-line notice, the path of a loaded lab.
     void captionsAreNeverCut() {
-        lab_->shell.choose(pw::MenuItem::N19);
+        lab_->shell.choose(pw::MenuItem::Commands);
         for (const char* device : kDevices) lab_->shell.doubleClickDevice(device);
         // The frame the windows got on showing is allowed for.
         QCoreApplication::processEvents();
@@ -270,7 +270,7 @@ class WindowPlacementTest : public QObject {
         auto& overview = lab_->window->overviewWindow();
         // Where the user might have left it: over the overview's place.
         console.move(0, 0);
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         QVERIFY(overview.isVisible());
         QVERIFY(!console.frameGeometry().intersects(overview.frameGeometry()));
 
@@ -285,7 +285,7 @@ class WindowPlacementTest : public QObject {
     void theOverviewShowsEachAddressOnOneLineInDarkText() {
         lab_->shell.store().write("ROA", "ROAf0 ip", "192.168.100.100 255.255.255.0");
         lab_->shell.store().write("PCA", "PCA ip", "10.65.1.1 255.255.0.0");
-        lab_->shell.choose(pw::MenuItem::N12);
+        lab_->shell.choose(pw::MenuItem::IpOverview);
         auto& overview = lab_->window->overviewWindow();
         QPlainTextEdit& box = overview.textBox();
         QCOMPARE(box.lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -322,8 +322,8 @@ class WindowPlacementTest : public QObject {
         QVERIFY(homework.open(QIODevice::WriteOnly));
         homework.write("homework\r\n");
         homework.close();
-        for (auto item : {pw::MenuItem::N12, pw::MenuItem::N14, pw::MenuItem::N19,
-                          pw::MenuItem::N11, pw::MenuItem::N17})
+        for (auto item : {pw::MenuItem::IpOverview, pw::MenuItem::Homework, pw::MenuItem::Commands,
+                          pw::MenuItem::Exercises, pw::MenuItem::UsageNotes})
             lab_->shell.choose(item);
         for (const char* device : kDevices) lab_->shell.doubleClickDevice(device);
         QList<QWidget*> windows{lab_->window.get(), &lab_->window->overviewWindow(),

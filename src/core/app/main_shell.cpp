@@ -92,54 +92,54 @@ void MainShell::formShow() {
 
 void MainShell::choose(MenuItem item) {
     switch (item) {
-        case MenuItem::N1:
-        case MenuItem::N7:
+        case MenuItem::FileTitle:
+        case MenuItem::AddTitle:
             hideTitle();
             break;
-        case MenuItem::N2:
+        case MenuItem::ClearView:
             clearView();
             break;
-        case MenuItem::N3:
+        case MenuItem::LoadLab:
             loadLab();
             break;
-        case MenuItem::N4:
+        case MenuItem::SaveLab:
             saveLab();
             break;
-        case MenuItem::N5:
+        case MenuItem::RestorePrevious:
             restoreLab();
             break;
-        case MenuItem::N6:
+        case MenuItem::Quit:
             exitLab();
             break;
-        case MenuItem::N8:
+        case MenuItem::AddRouter:
             gestures_->add(DeviceKind::Router);
             break;
-        case MenuItem::N9:
+        case MenuItem::AddSwitch:
             gestures_->add(DeviceKind::Switch);
             break;
-        case MenuItem::PC1:
+        case MenuItem::AddHost:
             gestures_->add(DeviceKind::Host);
             break;
-        case MenuItem::N10:
+        case MenuItem::AddAll:
             gestures_->addAll();
             hideTitle();
             break;
-        case MenuItem::N12:
+        case MenuItem::IpOverview:
             showOverview();
             break;
-        case MenuItem::N11:
+        case MenuItem::Exercises:
             showInstructions(InstructionWindow::Exercises);
             break;
-        case MenuItem::N19:
+        case MenuItem::Commands:
             showInstructions(InstructionWindow::Commands);
             break;
-        case MenuItem::N17:
+        case MenuItem::UsageNotes:
             showInstructions(InstructionWindow::Usage);
             break;
-        case MenuItem::N14:
+        case MenuItem::Homework:
             classroom_->showHomework();
             break;
-        case MenuItem::N15:
+        case MenuItem::HandIn:
             classroom_->submit();
             break;
         default:

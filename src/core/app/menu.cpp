@@ -5,24 +5,24 @@ namespace pw {
 const std::vector<MenuEntry>& menuEntries() {
     using enum MenuItem;
     static const std::vector<MenuEntry> entries = {
-        {N1, "N1", "    文件操作", std::nullopt},
-        {N2, "N2", "清空视图", N1},
-        {N3, "N3", "装入文件", N1},
-        {N4, "N4", "保存文件", N1},
-        {N5, "N5", "上次操作", N1},
-        {N6, "N6", "退出", N1},
-        {N7, "N7", "    添加设备", std::nullopt},
-        {N8, "N8", "添加一个路由器", N7},
-        {N9, "N9", "添加一个交换机", N7},
-        {PC1, "PC1", "添加一个PC机", N7},
-        {N10, "N10", "添加所有设备", N7},
-        {N11, "N11", "    实验内容", std::nullopt},
-        {N19, "N19", "    命令提示", std::nullopt},
-        {N12, "N12", "    显示IP地址", std::nullopt},
-        {N13, "N13", "    帮助信息", std::nullopt},
-        {N17, "N17", "使用说明", N13},
-        {N14, "N14", "  作业内容  ", std::nullopt},
-        {N15, "N15", "  作业提交", std::nullopt},
+        {FileTitle, "N1", "    文件操作", std::nullopt},
+        {ClearView, "N2", "清空视图", FileTitle},
+        {LoadLab, "N3", "装入文件", FileTitle},
+        {SaveLab, "N4", "保存文件", FileTitle},
+        {RestorePrevious, "N5", "上次操作", FileTitle},
+        {Quit, "N6", "退出", FileTitle},
+        {AddTitle, "N7", "    添加设备", std::nullopt},
+        {AddRouter, "N8", "添加一个路由器", AddTitle},
+        {AddSwitch, "N9", "添加一个交换机", AddTitle},
+        {AddHost, "PC1", "添加一个PC机", AddTitle},
+        {AddAll, "N10", "添加所有设备", AddTitle},
+        {Exercises, "N11", "    实验内容", std::nullopt},
+        {Commands, "N19", "    命令提示", std::nullopt},
+        {IpOverview, "N12", "    显示IP地址", std::nullopt},
+        {HelpTitle, "N13", "    帮助信息", std::nullopt},
+        {UsageNotes, "N17", "使用说明", HelpTitle},
+        {Homework, "N14", "  作业内容  ", std::nullopt},
+        {HandIn, "N15", "  作业提交", std::nullopt},
     };
     return entries;
 }
@@ -44,7 +44,7 @@ std::optional<MenuItem> menuItemNamed(std::string_view name) {
 }
 
 bool opensDropDown(MenuItem item) {
-    return item == MenuItem::N1 || item == MenuItem::N7 || item == MenuItem::N13;
+    return item == MenuItem::FileTitle || item == MenuItem::AddTitle || item == MenuItem::HelpTitle;
 }
 
 }  // namespace pw

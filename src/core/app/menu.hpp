@@ -8,25 +8,27 @@
 
 namespace pw {
 
+// The menu items by what they do; the runner and the scripts name them by
+// their table names (MenuEntry::name: N1 .. N19, PC1).
 enum class MenuItem {
-    N1,
-    N2,
-    N3,
-    N4,
-    N5,
-    N6,
-    N7,
-    N8,
-    N9,
-    PC1,
-    N10,
-    N11,
-    N19,
-    N12,
-    N13,
-    N17,
-    N14,
-    N15
+    FileTitle,        // N1
+    ClearView,        // N2
+    LoadLab,          // N3
+    SaveLab,          // N4
+    RestorePrevious,  // N5
+    Quit,             // N6
+    AddTitle,         // N7
+    AddRouter,        // N8
+    AddSwitch,        // N9
+    AddHost,          // PC1
+    AddAll,           // N10
+    Exercises,        // N11
+    Commands,         // N19
+    IpOverview,       // N12
+    HelpTitle,        // N13
+    UsageNotes,       // N17
+    Homework,         // N14
+    HandIn            // N15
 };
 
 struct MenuEntry {
