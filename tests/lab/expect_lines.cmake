@@ -1,0 +1,26 @@
+# expect_lines(WHAT TEXT LINE...): the grading scenario scripts compare a
+# run's output with the lines it must hold, and say which line differs.
+
+# Compares a text with the expected lines, one by one.
+function(expect_lines what text)
+    string(REGEX REPLACE "\n$" "" text "${text}")
+    string(REPLACE ";" "\\;" text "${text}")
+    string(REPLACE "\n" ";" actual "${text}")
+    set(expected ${ARGN})
+    list(LENGTH actual got)
+    list(LENGTH expected want)
+    set(i 0)
+    foreach(line IN LISTS expected)
+        if(i GREATER_EQUAL got)
+            message(FATAL_ERROR "${what}: line ${i} missing, expected:\n${line}\nwhole output:\n${text}")
+        endif()
+        list(GET actual ${i} have)
+        if(NOT have STREQUAL line)
+            message(FATAL_ERROR "${what}: line ${i} is\n${have}\nexpected\n${line}")
+        endif()
+        math(EXPR i "${i} + 1")
+    endforeach()
+    if(NOT got EQUAL want)
+        message(FATAL_ERROR "${what}: ${got} lines, expected ${want}:\n${text}")
+    endif()
+endfunction()
