@@ -98,7 +98,7 @@ LabSnapshot snapshot(test::RunnerInFolder& folder) {
     s.overview = shell.overview().text + (shell.overview().shown ? " shown" : " hidden");
     s.walkSrc = shell.consoles().lastWalk().src;
     s.walkDest = shell.consoles().lastWalk().dest;
-    s.pingTarget = shell.consoles().shared().pingTarget;
+    s.pingTarget = shell.consoles().interpreterState().pingTarget;
     s.activeWindow = r.activeWindow();
     s.now = r.clock().now();
     s.nextDue = r.clock().nextDue();

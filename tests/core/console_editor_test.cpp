@@ -165,10 +165,10 @@ TEST_F(ConsolesTest, SwitchBreakClearsHostnameAndEnablePasswords) {
     fixture.store().write("SWA", "password:", "b");
     fixture.store().write("SWA", "vty-passwd", "c");
     fixture.shell->doubleClickDevice("SWA");
-    EXPECT_EQ(consoles().globals().currentHostname, "S1");
+    EXPECT_EQ(consoles().selection().currentHostname, "S1");
     press(consoles().switchConsole(), "Ctrl+Break");
     EXPECT_EQ(consoles().switchConsole().textBox().text(), "the password is cleared !\n\nswitch>");
-    EXPECT_EQ(consoles().globals().currentHostname, "switch");
+    EXPECT_EQ(consoles().selection().currentHostname, "switch");
     for (const char* key : {"hostname:", "s-password:", "password:"})
         EXPECT_FALSE(fixture.store().has("SWA", key));
     EXPECT_EQ(fixture.store().read("SWA", "vty-passwd"), "c");
@@ -199,12 +199,12 @@ TEST_F(ConsolesTest, OpeningDevicesSwapsTranscriptsAndTheHostBanner) {
     fixture.shell->consoles().transcripts()["ROB"] = "R2#";
     fixture.shell->doubleClickDevice("ROB");
     EXPECT_EQ(consoles().router().textBox().text(), "R2#");
-    EXPECT_EQ(consoles().globals().currentRouter, "ROB");
-    EXPECT_TRUE(consoles().globals().routerConsoleActive);
+    EXPECT_EQ(consoles().selection().currentRouter, "ROB");
+    EXPECT_TRUE(consoles().selection().routerConsoleActive);
     fixture.shell->doubleClickDevice("PCC");
     EXPECT_EQ(consoles().host().textBox().text(),
               "Red Hat Linux release 7.3 (Valhalla)\nKernel 2.4.18-3 on an i686\n\nPCC login: ");
-    EXPECT_FALSE(consoles().globals().routerConsoleActive);
+    EXPECT_FALSE(consoles().selection().routerConsoleActive);
     EXPECT_EQ(consoles().host().promptChar(), " ");
     EXPECT_EQ(consoles().host().caption(), "PCC is working");
 }

@@ -32,12 +32,12 @@ TEST(KeywordLookupTest, FirstKeywordOfTheFamilyThatBeginsWithThePrefix) {
 }
 
 TEST(KeywordLookupTest, FamilyFollowsTheConsoleActivatedLast) {
-    ConsoleGlobals g;
-    EXPECT_EQ(activeFamily(g), KeywordFamily::Host);
-    g.routerConsoleActive = true;
-    EXPECT_EQ(activeFamily(g), KeywordFamily::Router);
-    g.switchConsoleActive = true;
-    EXPECT_EQ(activeFamily(g), KeywordFamily::Switch);
+    ConsoleSelection selection;
+    EXPECT_EQ(activeFamily(selection), KeywordFamily::Host);
+    selection.routerConsoleActive = true;
+    EXPECT_EQ(activeFamily(selection), KeywordFamily::Router);
+    selection.switchConsoleActive = true;
+    EXPECT_EQ(activeFamily(selection), KeywordFamily::Switch);
     std::string search;
     help(KeywordFamily::Switch, "sh", &search);
     EXPECT_EQ(search, "?sh");

@@ -164,7 +164,7 @@ TEST(ConsoleTextLimit, ManyCommandsKeepTheTextBoundedAndRecallWorks) {
         // The Transcript is the text as the window shows it after the cut.
         EXPECT_EQ(open.fixture.shell->consoles().transcripts()[c.id], box.text());
         // Recall counts back from the line of the last command, as the cut left it.
-        const int lineCount = open.fixture.shell->consoles().globals().lineCount;
+        const int lineCount = open.fixture.shell->consoles().editor().lineCount;
         EXPECT_EQ(box.line(lineCount - 1), commandLine);
         open.press("Up");
         EXPECT_EQ(box.lastLine(), commandLine);

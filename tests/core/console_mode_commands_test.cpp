@@ -35,7 +35,7 @@ constexpr Prompt kSwitch{"switch", ConsoleKind::Switch, "switch", "SWA"};
 
 class ModeCommandsTest : public ::testing::TestWithParam<Prompt> {
   protected:
-    ModeCommandsTest() { globals.currentHostname = GetParam().hostname; }
+    ModeCommandsTest() { selection.currentHostname = GetParam().hostname; }
 
     // The pattern with every "@" replaced by the device's default hostname.
     static std::string at(std::string_view pattern) {
@@ -66,7 +66,7 @@ class ModeCommandsTest : public ::testing::TestWithParam<Prompt> {
 
     test::ShellFixture fixture;
     std::string device = GetParam().device;
-    ConsoleGlobals& globals = fixture.shell->consoles().globals();
+    ConsoleSelection& selection = fixture.shell->consoles().selection();
     RouterGlobals router;
     MemoryTextBox console;
 };
@@ -131,10 +131,10 @@ TEST_P(ModeCommandsTest, OrderQuirksThatDecideTheRow) {
 
 TEST_P(ModeCommandsTest, HostnameChangesThePromptAndTheStore) {
     EXPECT_EQ(run(at("@(config)#hostname R1")), "R1(config)#");
-    EXPECT_EQ(globals.currentHostname, "R1");
+    EXPECT_EQ(selection.currentHostname, "R1");
     EXPECT_EQ(stored("hostname:"), "R1");
     EXPECT_EQ(run("R1(config)#hostname S1"), "S1(config)#");
-    EXPECT_EQ(globals.currentHostname, "S1");
+    EXPECT_EQ(selection.currentHostname, "S1");
     EXPECT_EQ(stored("hostname:"), "S1");
 }
 

@@ -166,7 +166,7 @@ TEST_F(HostConsoleTest, TelnetReplies) {
     for (const auto& c : cases) {
         host().textBox().setText("[root@PCA root]# ");
         line(c.line);
-        EXPECT_EQ(consoles().globals().telnetTarget, c.reply) << c.line;
+        EXPECT_EQ(consoles().interpreterState().telnetTarget, c.reply) << c.line;
         EXPECT_EQ(host().textBox().text(),
                   std::string("[root@PCA root]# ") + c.line + "\n" + c.output)
             << c.line;
@@ -175,16 +175,16 @@ TEST_F(HostConsoleTest, TelnetReplies) {
 
 TEST_F(HostConsoleTest, TelnetByNameOpensThatConsoleWithoutChecks) {
     line("telnet rob");
-    EXPECT_EQ(consoles().globals().telnetTarget, "rob");
-    EXPECT_EQ(consoles().globals().currentRouter, "ROB");
-    EXPECT_TRUE(consoles().globals().routerConsoleActive);
+    EXPECT_EQ(consoles().interpreterState().telnetTarget, "rob");
+    EXPECT_EQ(consoles().selection().currentRouter, "ROB");
+    EXPECT_TRUE(consoles().selection().routerConsoleActive);
     // The host's prompt follows the line in the host's own Transcript.
     EXPECT_EQ(consoles().transcripts()["PCA"], "[root@PCA root]# telnet rob\n[root@PCA root]# ");
 }
 
 TEST_F(HostConsoleTest, TelnetToAHostNamedInLowerCaseAddsNoPromptOfTheSource) {
     line("telnet pcb");
-    EXPECT_EQ(consoles().globals().currentHost, "PCB");
+    EXPECT_EQ(consoles().selection().currentHost, "PCB");
     EXPECT_EQ(host().textBox().text(),
               "Red Hat Linux release 7.3 (Valhalla)\nKernel 2.4.18-3 on an i686\n\nPCB login: ");
     EXPECT_EQ(consoles().transcripts()["PCB"], host().textBox().text());
@@ -196,7 +196,7 @@ TEST_F(HostConsoleTest, VtyPasswordAnswers) {
     write("ROA", "vty-login", "login");
     write("ROA", "vty-passwd", "cisco");
     line("telnet 10.1.1.1");
-    EXPECT_EQ(consoles().globals().telnetTarget, "ROA");
+    EXPECT_EQ(consoles().interpreterState().telnetTarget, "ROA");
     EXPECT_EQ(host().textBox().lastLine(), "ROA vty password: ");
     line("Cisco");
     EXPECT_EQ(host().textBox().text(),
@@ -204,8 +204,8 @@ TEST_F(HostConsoleTest, VtyPasswordAnswers) {
               "[root@PCA root]# ");
     line("telnet 10.1.1.1");
     line("cisco");
-    EXPECT_EQ(consoles().globals().currentRouter, "ROA");
-    EXPECT_TRUE(consoles().globals().routerConsoleActive);
+    EXPECT_EQ(consoles().selection().currentRouter, "ROA");
+    EXPECT_TRUE(consoles().selection().routerConsoleActive);
     EXPECT_EQ(host().textBox().lastLine(), "[root@PCA root]# ");
 }
 

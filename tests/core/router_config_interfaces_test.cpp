@@ -26,7 +26,7 @@ TEST_F(InterfaceConfigTest, InterfaceCommandTakesTheFirstAndFourthCharacters) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.line), c.reply) << c.line;
-        EXPECT_EQ(globals.currentPort, c.port) << c.line;
+        EXPECT_EQ(interpreterState.currentPort, c.port) << c.line;
     }
 }
 
@@ -34,7 +34,7 @@ TEST_F(InterfaceConfigTest, SubinterfacesKeepThePortOfTheLastInterfaceCommand) {
     run("router(config)#interface s0/1");
     EXPECT_EQ(run("router(config-if)#interface f0/0.1"), "router(config-subif.1)#");
     EXPECT_EQ(run("router(config-subif.1)#interface f0/1.2"), "router(config-subif.2)#");
-    EXPECT_EQ(globals.currentPort, "s1");
+    EXPECT_EQ(interpreterState.currentPort, "s1");
     run("router(config-subif.2)#ip address 10.0.0.1 255.0.0.0");
     EXPECT_EQ(stored("ROAs1b ip"), "10.0.0.1 255.0.0.0");
 }

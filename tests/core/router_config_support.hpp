@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/consoles.hpp"
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 #include "platform/memory_text_box.hpp"
 #include "router/into.hpp"
 #include "router/router_globals.hpp"
@@ -15,7 +15,7 @@ namespace pw::test {
 
 class RouterConfigFixture {
   public:
-    RouterConfigFixture() { globals.currentHostname = "router"; }
+    RouterConfigFixture() { selection.currentHostname = "router"; }
 
     std::string run(const std::string& line) {
         IntoContext c = context();
@@ -40,7 +40,8 @@ class RouterConfigFixture {
     ShellFixture fixture;
     std::string device = "ROA";
     // The session's state, which the interpreter reads and changes.
-    ConsoleGlobals& globals = fixture.shell->consoles().globals();
+    ConsoleSelection& selection = fixture.shell->consoles().selection();
+    InterpreterState& interpreterState = fixture.shell->consoles().interpreterState();
     RouterGlobals router;
     MemoryTextBox console;
 };

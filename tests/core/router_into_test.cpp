@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/consoles.hpp"
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 #include "platform/memory_text_box.hpp"
 #include "router/into.hpp"
 #include "router/router_globals.hpp"
@@ -40,7 +40,7 @@ TEST(IntoRulesTest, FollowUpsBelongToTheirRows) {
         {"router(config)#hostname download", FollowUp::None},
     };
     test::ShellFixture fixture;
-    fixture.shell->consoles().globals().currentHostname = "router";
+    fixture.shell->consoles().selection().currentHostname = "router";
     RouterGlobals router;
     MemoryTextBox console;
     const std::string device = "ROA";
@@ -63,7 +63,7 @@ TEST(IntoRulesTest, OrderQuirksThatDecideTheRow) {
 
 class IntoTest : public ::testing::Test {
   protected:
-    IntoTest() { globals.currentHostname = "router"; }
+    IntoTest() { selection.currentHostname = "router"; }
 
     std::string run(const std::string& line) {
         IntoContext context(fixture.shell->consoles(), device, router, console);
@@ -75,7 +75,7 @@ class IntoTest : public ::testing::Test {
 
     test::ShellFixture fixture;
     std::string device = "ROA";
-    ConsoleGlobals& globals = fixture.shell->consoles().globals();
+    ConsoleSelection& selection = fixture.shell->consoles().selection();
     RouterGlobals router;
     MemoryTextBox console;
 };

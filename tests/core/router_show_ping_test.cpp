@@ -49,7 +49,7 @@ TEST_F(RouterConsoleTest, ReachableTargetReportsSuccessBeforeThePrompt) {
               "Success rate is 100 percent (5/5), round-trip min/avg/max = 1/2/4 ms\n"
               "\n"
               "router#");
-    EXPECT_EQ(consoles().globals().pingTarget, "192.168.3.1");
+    EXPECT_EQ(consoles().interpreterState().pingTarget, "192.168.3.1");
 }
 
 TEST_F(RouterConsoleTest, DenyOnTheDestinationsInboundPortFailsAndTracesTheCaption) {
@@ -107,7 +107,7 @@ TEST(PingReportTest, SwitchConsoleActiveGetsTheReport) {
     fixture.shell->doubleClickDevice("SWA");
     consoles.switchConsole().textBox().setText("switch#ping 10.1.1.9\n");
     consoles.router().textBox().setText("router#");
-    consoles.globals().pingTarget = "10.1.1.9";
+    consoles.interpreterState().pingTarget = "10.1.1.9";
     yesno(consoles, consolePing(consoles));  // the switch pings its own address
     EXPECT_EQ(consoles.switchConsole().textBox().text(),
               "switch#ping 10.1.1.9\n"

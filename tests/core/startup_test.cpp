@@ -48,7 +48,7 @@ TEST(Startup, ShowsOnlyTheTitleAndStatusBar) {
     }
     EXPECT_EQ(f.shell->caption(), std::string(69, ' ') + "欢迎使用QOV路由模拟软件    ");
     EXPECT_TRUE(f.shell->statusText().starts_with(" QOV-Pathwick 2.0"));
-    EXPECT_EQ(f.shell->consoles().globals().telnetTarget, "1");
+    EXPECT_EQ(f.shell->consoles().interpreterState().telnetTarget, "1");
     EXPECT_EQ(f.shell->consoles().transcripts().size(), 20u);
     EXPECT_EQ(f.shell->consoles().transcripts()["ROC"], "router>");
     EXPECT_EQ(f.shell->consoles().transcripts()["SWF"], "switch>");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/consoles.hpp"
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 #include "rule_table_check.hpp"
 #include "switch/swto.hpp"
 #include "test_support.hpp"
@@ -44,7 +44,7 @@ TEST(SwtoRulesTest, OrderQuirksThatDecideTheRow) {
 
 class SwtoTest : public ::testing::Test {
   protected:
-    SwtoTest() { globals.currentHostname = "switch"; }
+    SwtoTest() { selection.currentHostname = "switch"; }
 
     std::string run(const std::string& line) {
         CommandContext context(fixture.shell->consoles(), device);
@@ -60,7 +60,8 @@ class SwtoTest : public ::testing::Test {
 
     test::ShellFixture fixture;
     std::string device = "SWA";
-    ConsoleGlobals& globals = fixture.shell->consoles().globals();
+    ConsoleSelection& selection = fixture.shell->consoles().selection();
+    InterpreterState& interpreterState = fixture.shell->consoles().interpreterState();
 };
 
 TEST_F(SwtoTest, RepliesOfTheModes) {
@@ -83,12 +84,12 @@ TEST_F(SwtoTest, AGInTheHostnameDoesNotConfuseTheInterfaceRow) {
     run("switch(config)#hostname S1");
     EXPECT_EQ(run("S1(config)#hostname big"), "big(config)#");
     EXPECT_EQ(run("big(config)#interface f0/1"), "big(config-if)#");
-    EXPECT_EQ(globals.currentPort, "f1");
+    EXPECT_EQ(interpreterState.currentPort, "f1");
 }
 
 TEST_F(SwtoTest, AccessPortsMoveBetweenVlans) {
     run("switch(config)#interface f0/3");
-    EXPECT_EQ(globals.currentPort, "f3");
+    EXPECT_EQ(interpreterState.currentPort, "f3");
     run("switch(config-if)#switchport access vlan 2");
     EXPECT_EQ(stored("SWAf3"), "2");
     EXPECT_EQ(vlan("2"), "SWAf3|");
@@ -196,11 +197,11 @@ TEST_F(SwtoTest, RecoveryRegisterIsTheRoutersOnly) {
 
 TEST_F(SwtoTest, PingTargetStartsAfterThePrompt) {
     EXPECT_EQ(run("switch#ping 10.1.1.1"), "switch#");
-    EXPECT_EQ(globals.pingTarget, "10.1.1.1");
+    EXPECT_EQ(interpreterState.pingTarget, "10.1.1.1");
     run("my sw#ping 10.2.2.2");
-    EXPECT_EQ(globals.pingTarget, "10.2.2.2");
+    EXPECT_EQ(interpreterState.pingTarget, "10.2.2.2");
     run("switch#ping");
-    EXPECT_EQ(globals.pingTarget, "switch#ping");
+    EXPECT_EQ(interpreterState.pingTarget, "switch#ping");
 }
 
 }  // namespace

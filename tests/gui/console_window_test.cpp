@@ -224,7 +224,7 @@ void ConsoleWindowTest::ctrlBreakInEveryForm() {
         QApplication::sendEvent(&edit, &release);
     }
     QCOMPARE(edit.toPlainText(), QStringLiteral("rommon>"));
-    QCOMPARE(desktop.shell->consoles().globals().currentHostname, std::string("rommon"));
+    QCOMPARE(desktop.shell->consoles().selection().currentHostname, std::string("rommon"));
 }
 
 void ConsoleWindowTest::keyMapping() {

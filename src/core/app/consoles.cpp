@@ -22,20 +22,20 @@ void Consoles::open(std::string_view deviceId) {
         return;
     const std::string id(deviceId);
     auto& saved = transcripts();
-    ConsoleGlobals& g = globals();
+    ConsoleSelection& shown = selection();
     switch (*kind) {
         case DeviceKind::Router:
-            g.currentRouter = id;
+            shown.currentRouter = id;
             router_->showTranscript(saved[id]);
             windows().show(ConsoleKind::Router);
             break;
         case DeviceKind::Switch:
-            g.currentSwitch = id;
+            shown.currentSwitch = id;
             switch_->showTranscript(saved[id]);
             windows().show(ConsoleKind::Switch);
             break;
         case DeviceKind::Host:
-            g.currentHost = id;
+            shown.currentHost = id;
             // Hidden and shown again, so that it is activated even when it was active.
             windows().hide(ConsoleKind::Host);
             windows().show(ConsoleKind::Host);

@@ -10,7 +10,7 @@ CommandContext::CommandContext(ConsoleSession& session_, const std::string& devi
       store(session_.store()),
       device(device_),
       selection(session_.selection()),
-      shared(session_.shared()) {}
+      interpreterState(session_.interpreterState()) {}
 
 std::string defaultReply(std::string_view line) {
     const auto hash = text::find(line, "#");

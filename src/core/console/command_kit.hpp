@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 #include "store/config_store.hpp"
 #include "text/rule_table.hpp"
 
@@ -26,9 +26,9 @@ struct CommandContext {
 
     ConsoleSession& session;  // the ping walks from the active console and reports there
     ConfigStore& store;
-    const std::string& device;    // the section of every per-device read and write
-    ConsoleSelection& selection;  // the prompt's hostname
-    InterpreterShared& shared;    // the current port or line, the ping target
+    const std::string& device;           // the section of every per-device read and write
+    ConsoleSelection& selection;         // the prompt's hostname
+    InterpreterState& interpreterState;  // the current port or line, the ping target
 };
 
 // What the dispatcher does after a row's effect, so that nothing has to be

@@ -1,8 +1,8 @@
 #pragma once
 // What every console works with, whatever device it talks to: the store, the
 // timers, the windows around it, the Transcripts, the editor state, the console
-// selection and the interpreters' shared values, the last walk's VLANs, the
-// main caption and a pause of the routing timer. The consoles hold this, not
+// selection and the interpreters' state, the last walk's VLANs, the main
+// caption and a pause of the routing timer. The consoles hold this, not
 // the shell behind it, so a new console kind needs nothing from app/.
 
 #include <array>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 #include "console/console_window_host.hpp"
 #include "platform/timers.hpp"
 #include "store/config_store.hpp"
@@ -49,14 +49,13 @@ class ConsoleSession {
     Transcripts& transcripts();
     WalkVlans& lastWalk() { return lastWalk_; }
     const WalkVlans& lastWalk() const { return lastWalk_; }
-    // All the shared console state, and each part of it by meaning.
-    ConsoleGlobals& globals() { return globals_; }
-    const ConsoleGlobals& globals() const { return globals_; }
-    EditorState& editor() { return globals_; }
-    const ConsoleSelection& selection() const { return globals_; }
-    ConsoleSelection& selection() { return globals_; }
-    InterpreterShared& shared() { return globals_; }
-    const InterpreterShared& shared() const { return globals_; }
+    // The console state, one part by meaning; a reader takes the part it uses.
+    EditorState& editor() { return editor_; }
+    const EditorState& editor() const { return editor_; }
+    ConsoleSelection& selection() { return selection_; }
+    const ConsoleSelection& selection() const { return selection_; }
+    InterpreterState& interpreterState() { return interpreterState_; }
+    const InterpreterState& interpreterState() const { return interpreterState_; }
 
     // The routing timer's pause: a ping that must not see the tables change
     // under it holds a RoutingPause; the timer runs again when it ends.
@@ -114,7 +113,9 @@ class ConsoleSession {
 
   private:
     SessionServices services_;
-    ConsoleGlobals globals_;
+    EditorState editor_;
+    ConsoleSelection selection_;
+    InterpreterState interpreterState_;
     Transcripts transcripts_;
     WalkVlans lastWalk_;
     std::function<void()> stopRouting_;

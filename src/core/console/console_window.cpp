@@ -197,8 +197,4 @@ ConsoleSelection& ConsoleWindow::selection() {
     return session_.selection();
 }
 
-ConsoleGlobals& ConsoleWindow::globals() {
-    return session_.globals();
-}
-
 }  // namespace pw

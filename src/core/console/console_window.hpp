@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_globals.hpp"
 #include "console/console_limits.hpp"
+#include "console/console_state.hpp"
 #include "platform/memory_text_box.hpp"
 #include "platform/text_box.hpp"
 
@@ -91,8 +91,6 @@ class ConsoleWindow {
     // The parts of the session state a console reads and changes.
     EditorState& editor();
     ConsoleSelection& selection();
-    // All of it, for a console that still takes the whole state.
-    ConsoleGlobals& globals();
 
     ConsoleSession& session_;
     ConsoleKind kind_;

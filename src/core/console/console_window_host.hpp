@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 
 namespace pw {
 

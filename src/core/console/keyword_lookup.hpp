@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 
 namespace pw {
 

@@ -10,7 +10,7 @@ namespace pw::mode_commands {
 namespace {
 
 std::string enterLine(CommandContext& c, std::string_view name) {
-    c.shared.currentPort = name;
+    c.interpreterState.currentPort = name;
     return c.selection.currentHostname + "(config-line)#";
 }
 
@@ -72,17 +72,18 @@ std::string lineVty(CommandContext& c, const std::string&) {
 }
 
 std::string lineLogin(CommandContext& c, const std::string& line) {
-    c.store.write(c.device, keys::lineLogin(c.shared.currentPort), "login");
+    c.store.write(c.device, keys::lineLogin(c.interpreterState.currentPort), "login");
     return defaultReply(line);
 }
 
 std::string lineNoLogin(CommandContext& c, const std::string& line) {
-    c.store.write(c.device, keys::lineLogin(c.shared.currentPort), "");
+    c.store.write(c.device, keys::lineLogin(c.interpreterState.currentPort), "");
     return defaultReply(line);
 }
 
 std::string linePassword(CommandContext& c, const std::string& line) {
-    c.store.write(c.device, keys::linePassword(c.shared.currentPort), text::after(line, " "));
+    c.store.write(c.device, keys::linePassword(c.interpreterState.currentPort),
+                  text::after(line, " "));
     return defaultReply(line);
 }
 
@@ -110,7 +111,7 @@ std::string pingTargetOf(std::string_view line, std::size_t from) {
 }
 
 std::string ping(CommandContext& c, const std::string& line, std::string target) {
-    c.shared.pingTarget = std::move(target);
+    c.interpreterState.pingTarget = std::move(target);
     yesno(c.session, consolePing(c.session));
     return defaultReply(line);
 }

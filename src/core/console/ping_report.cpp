@@ -55,7 +55,7 @@ std::vector<std::string> pingReport(std::string_view target, bool reachable) {
 
 void yesno(ConsoleSession& session, bool reachable) {
     const ConsoleSelection& g = session.selection();
-    const auto report = pingReport(session.shared().pingTarget, reachable);
+    const auto report = pingReport(session.interpreterState().pingTarget, reachable);
     auto addTo = [&session, &report](ConsoleKind kind) {
         if (!session.hasWindow(kind))
             return;
@@ -82,7 +82,7 @@ WalkAnswer walkFromActiveConsole(ConsoleSession& session, std::string_view desti
 }
 
 bool consolePing(ConsoleSession& session) {
-    return walkFromActiveConsole(session, session.shared().pingTarget).reachable;
+    return walkFromActiveConsole(session, session.interpreterState().pingTarget).reachable;
 }
 
 WalkObservation::WalkObservation(const ConsoleSession& session, Observer observer) {

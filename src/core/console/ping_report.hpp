@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_globals.hpp"
+#include "console/console_state.hpp"
 #include "packet/path_walk.hpp"
 
 namespace pw {

@@ -96,7 +96,7 @@ std::string typedVtyPassword(std::string_view line) {
 }
 
 bool vtyPasswordAccepted(ConsoleSession& session, std::string_view typed) {
-    const std::string& target = session.shared().telnetTarget;
+    const std::string& target = session.interpreterState().telnetTarget;
     return typed == session.store().read(target, keys::linePassword(keys::kVtyLine));
 }
 

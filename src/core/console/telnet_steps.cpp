@@ -11,7 +11,7 @@ namespace {
 
 TelnetStep telnetLine(ConsoleWindow& console, const std::string& line) {
     ConsoleSession& session = console.session();
-    std::string& target = session.shared().telnetTarget;
+    std::string& target = session.interpreterState().telnetTarget;
     const std::string reply = telnet(session, line);
     target = reply;
     if (opened(reply)) {
@@ -38,7 +38,7 @@ TelnetStep passwordAnswer(ConsoleWindow& console, const std::string& line) {
     }
     // A target that names no device (a password line typed by hand with no
     // telnet before it) opens nothing: the console must not be left without a prompt.
-    if (!opened(telnet(session, session.shared().telnetTarget))) {
+    if (!opened(telnet(session, session.interpreterState().telnetTarget))) {
         console.textBox().addLine("connect error!");
         return TelnetStep::Refused;
     }

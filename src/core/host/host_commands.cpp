@@ -13,7 +13,7 @@ namespace pw::host_commands {
 namespace {
 
 std::string& nextPrompt(HostShell& s) {
-    return s.session.globals().rootPrompt;
+    return s.session.editor().rootPrompt;
 }
 
 std::string addressKey(const HostShell& s) {

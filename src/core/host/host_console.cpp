@@ -24,7 +24,7 @@ HostConsole::HostConsole(ConsoleSession& session) : ConsoleWindow(session, Conso
 HostConsole::~HostConsole() = default;
 
 const std::string& HostConsole::currentDevice() const {
-    return session_.globals().currentHost;
+    return session_.selection().currentHost;
 }
 
 const std::vector<HostConsole::KeyRow>& HostConsole::keyRows() {
@@ -92,14 +92,14 @@ void HostConsole::onTab(const KeyEvent&) {
         quietKey_ = true;
         return;
     }
-    auto& g = globals();
+    EditorState& g = editor();
     const std::string& line = inputLine_;
     const auto wordLength =
         static_cast<std::size_t>(std::clamp(kn_, 0, static_cast<int>(line.size())));
     const std::string head = text::left(line, line.size() - wordLength);
     std::string word = text::right(line, wordLength);
     if (!word.empty())
-        word = help(activeFamily(g), word, &g.lastWord);
+        word = help(activeFamily(selection()), word, &g.lastWord);
     box_->setLastLine(head + word);
     inputLine_ = head + word;
     fl_ = static_cast<int>(inputLine_.size()) - position1(inputLine_, "#") - 1;
@@ -136,7 +136,7 @@ void HostConsole::onNewer(const KeyEvent&) {
 }
 
 void HostConsole::recall(bool older) {
-    const auto& g = globals();
+    const EditorState& g = editor();
     const auto isPromptLine = [](const std::string& s) {
         return text::contains(s, "login:") || text::contains(s, "#");
     };
@@ -177,9 +177,9 @@ void HostConsole::onOther(const KeyEvent&) {
 }
 
 void HostConsole::activated() {
-    auto& g = globals();
-    g.routerConsoleActive = false;
-    g.switchConsoleActive = false;
+    ConsoleSelection& shown = selection();
+    shown.routerConsoleActive = false;
+    shown.switchConsoleActive = false;
     promptChar_ = " ";
     session_.windows().focusText(kind_);
     box_->caretToEnd();
@@ -191,7 +191,7 @@ bool HostConsole::keyTimersRunning() const {
 }
 
 void HostConsole::execute() {
-    auto& g = globals();
+    EditorState& g = editor();
     g.rootPrompt = hostRootPrompt(currentDevice());
     fl_ = 0;
     kn_ = 0;

@@ -30,12 +30,12 @@ std::vector<std::string> hostPingReport(std::string_view ownAddress, bool reacha
 }
 
 HostStep ping(HostShell& s, const HostLine& l) {
-    ConsoleGlobals& g = s.session.globals();
-    g.pingTarget = pingDestinationOf(l.line);
+    std::string& target = s.session.interpreterState().pingTarget;
+    target = pingDestinationOf(l.line);
     WalkAnswer answer;
     {
         const auto pause = s.session.pauseRouting();
-        answer = walkFromActiveConsole(s.session, g.pingTarget);
+        answer = walkFromActiveConsole(s.session, target);
     }
     for (const auto& line : hostPingReport(answer.srcAddr, answer.reachable))
         s.console.addLine(line);

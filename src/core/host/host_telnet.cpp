@@ -18,11 +18,11 @@ HostStep handedOver(std::string_view reply) {
 }  // namespace
 
 HostStep telnetCommand(HostShell& s, const HostLine& l) {
-    ConsoleGlobals& g = s.session.globals();
+    std::string& target = s.session.interpreterState().telnetTarget;
     const std::string reply = telnet(s.session, l.line);
-    g.telnetTarget = reply;
+    target = reply;
     if (opened(reply)) {
-        g.telnetTarget = openedDevice(reply);
+        target = openedDevice(reply);
         return handedOver(reply);
     }
     if (reply == telnet_reply::kNoVtyLogin)
@@ -30,7 +30,7 @@ HostStep telnetCommand(HostShell& s, const HostLine& l) {
     else if (reply == telnet_reply::kNotReachable)
         s.console.addLine("connect error!");
     else
-        g.rootPrompt = reply + " vty password: ";
+        s.session.editor().rootPrompt = reply + " vty password: ";
     return HostStep::Prompt;
 }
 
@@ -39,7 +39,7 @@ HostStep vtyPassword(HostShell& s, const HostLine& l) {
         s.console.addLine("password error!");
         return HostStep::Prompt;
     }
-    const std::string reply = telnet(s.session, s.session.globals().telnetTarget);
+    const std::string reply = telnet(s.session, s.session.interpreterState().telnetTarget);
     if (opened(reply))
         return handedOver(reply);
     // A password line typed by hand with no telnet before it opens nothing.

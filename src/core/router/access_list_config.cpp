@@ -45,14 +45,14 @@ std::string collectEntry(IntoContext& c, const std::string& line) {
 std::string bindList(IntoContext& c, const std::string& line) {
     // The number typed after "ip access-group" is not used: what was collected
     // since the last binding is bound, under the last accepted list number.
-    c.store.write(c.device, bindingKey(c.device + c.shared.currentPort, line),
+    c.store.write(c.device, bindingKey(c.device + c.interpreterState.currentPort, line),
                   c.router.aclNumber + "@" + c.router.aclBuffer);
     c.router.aclBuffer.clear();
     return defaultReply(line);
 }
 
 std::string unbindList(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, bindingKey(c.device + c.shared.currentPort, line), "");
+    c.store.write(c.device, bindingKey(c.device + c.interpreterState.currentPort, line), "");
     return defaultReply(line);
 }
 

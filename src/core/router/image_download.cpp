@@ -48,7 +48,7 @@ bool ImageDownload::consoleCabledToHost() {
 
 void ImageDownload::copyDialogue() {
     const std::string server = text::before(serverValue(console_.store(), "11 1"), " ");
-    console_.session().shared().pingTarget = server;
+    console_.session().interpreterState().pingTarget = server;
     if (console_.routerGlobals().tftpServer == server && consolePing(console_.session())) {
         begin(kCopyTicks);
         return;

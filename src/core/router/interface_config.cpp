@@ -23,7 +23,7 @@ std::string interfaceName(std::string_view slot) {
 
 // The PortId of the current port: ROA + f0.
 std::string currentPortId(const IntoContext& c) {
-    return c.device + c.shared.currentPort;
+    return c.device + c.interpreterState.currentPort;
 }
 
 // The line up to and including its first "g", the end of "config" in a
@@ -78,23 +78,23 @@ std::string enterInterface(IntoContext& c, const std::string& line) {
     std::string port(1, text::at(name, 0));
     if (name.size() >= 4)
         port += name[3];
-    c.shared.currentPort = port;
+    c.interpreterState.currentPort = port;
     return throughFirstG(line) + "-if)#";
 }
 
 std::string shutdownPort(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, keys::shutdown(c.shared.currentPort), "down");
+    c.store.write(c.device, keys::shutdown(c.interpreterState.currentPort), "down");
     return defaultReply(line);
 }
 
 std::string noShutdown(IntoContext& c, const std::string& line) {
-    c.store.write(c.device, keys::shutdown(c.shared.currentPort), "up");
+    c.store.write(c.device, keys::shutdown(c.interpreterState.currentPort), "up");
     return defaultReply(line);
 }
 
 std::string clockRate(IntoContext& c, const std::string& line) {
     // The rate itself plays no part in the simulation.
-    c.store.write(c.device, keys::clockRate(c.shared.currentPort), "yes");
+    c.store.write(c.device, keys::clockRate(c.interpreterState.currentPort), "yes");
     return defaultReply(line);
 }
 
@@ -104,7 +104,7 @@ std::string subinterface1Address(IntoContext& c, const std::string& line) {
     ConfigStore::Batch batch(c.store);
     const std::string address = addressAfterSecondBlank(line);
     c.store.deleteKey(c.device, keys::address(currentPortId(c)));
-    if (ipip(c, address, c.shared.currentPort + "a"))
+    if (ipip(c, address, c.interpreterState.currentPort + "a"))
         c.store.write(c.device, keys::subinterface1Address(currentPortId(c)), address);
     return defaultReply(line);
 }
@@ -115,7 +115,7 @@ std::string secondAddress(IntoContext& c, const std::string& line) {
     const auto second = text::find(address, "second");
     if (second != text::npos)
         address = second == 0 ? std::string() : text::left(address, second - 1);
-    if (ipip(c, address, c.shared.currentPort + "b"))
+    if (ipip(c, address, c.interpreterState.currentPort + "b"))
         c.store.write(c.device, keys::subinterface2Address(currentPortId(c)), address);
     return defaultReply(line);
 }
@@ -150,7 +150,7 @@ std::string interfaceAddress(IntoContext& c, const std::string& line) {
     ConfigStore::Batch batch(c.store);
     const std::string address = addressAfterSecondBlank(line);
     c.store.deleteKey(c.device, keys::subinterface1Address(currentPortId(c)));
-    if (ipip(c, address, c.shared.currentPort))
+    if (ipip(c, address, c.interpreterState.currentPort))
         c.store.write(c.device, keys::address(currentPortId(c)), address);
     return defaultReply(line);
 }

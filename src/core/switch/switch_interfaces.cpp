@@ -10,12 +10,13 @@ namespace {
 
 // The PortId of the port last entered (SWAf3): the switch and currentPort.
 std::string currentPortId(const CommandContext& c) {
-    return c.device + c.shared.currentPort;
+    return c.device + c.interpreterState.currentPort;
 }
 
 // The administrative state of the port last entered: "yes" enabled, "no" shut down.
 std::string setEnabled(CommandContext& c, const std::string& line, bool enabled) {
-    c.store.write(c.device, keys::portEnabled(c.shared.currentPort), enabled ? "yes" : "no");
+    c.store.write(c.device, keys::portEnabled(c.interpreterState.currentPort),
+                  enabled ? "yes" : "no");
     return defaultReply(line);
 }
 
@@ -54,12 +55,12 @@ std::string interfaceVlan(CommandContext& c, const std::string& line) {
 }
 
 std::string enterInterface(CommandContext& c, const std::string& line) {
-    c.shared.currentPort = portOf(line);
+    c.interpreterState.currentPort = portOf(line);
     return text::before(line, "(") + "(config-if)#";
 }
 
 std::string nextInterface(CommandContext& c, const std::string& line) {
-    c.shared.currentPort = portOf(line);
+    c.interpreterState.currentPort = portOf(line);
     return defaultReply(line);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The state the three consoles share, grouped by meaning: the line editors'
-// state, which device each console shows, and the values the interpreters
-// share across every device. There is one of each for the whole program;
-// readers take the part they read, by const reference.
+// The state the three consoles share, in three parts by meaning: the line
+// editors' state, which device each console shows, and the values the
+// interpreters keep across every device. The session holds one of each for the
+// whole program; readers take the part they read, by const reference where
+// they only read it.
 
 #include <string>
 #include <string_view>
@@ -35,15 +36,12 @@ struct ConsoleSelection {
     bool switchConsoleActive = false;  // the switch console was activated last
 };
 
-// Values the interpreters share across every device, so switching to another
+// Values the interpreters keep across every device, so switching to another
 // device's console keeps them.
-struct InterpreterShared {
+struct InterpreterState {
     std::string currentPort;  // f0, f1, s0, s1 of the last interface, or console / vty
     std::string pingTarget;
     std::string telnetTarget = "1";
 };
-
-// All of it together, as the consoles hold it.
-struct ConsoleGlobals : EditorState, ConsoleSelection, InterpreterShared {};
 
 }  // namespace pw
