@@ -12,23 +12,23 @@ namespace pw::host_commands {
 
 namespace {
 
-std::string& nextPrompt(HostShell& s) {
-    return s.session.editor().rootPrompt;
+std::string& nextPrompt(HostContext& ctx) {
+    return ctx.session.editor().rootPrompt;
 }
 
-std::string addressKey(const HostShell& s) {
-    return keys::address(s.host);
+std::string addressKey(const HostContext& ctx) {
+    return keys::address(ctx.host);
 }
 
-std::string gatewayKey(const HostShell& s) {
-    return keys::gateway(s.host);
+std::string gatewayKey(const HostContext& ctx) {
+    return keys::gateway(ctx.host);
 }
 
 // A show: the label and the stored value between two empty lines.
-HostStep show(HostShell& s, const std::string& label, const std::string& key) {
-    s.console.addLine("");
-    s.console.addLine(label + s.session.store().read(s.host, key));
-    s.console.addLine("");
+HostStep show(HostContext& ctx, const std::string& label, const std::string& key) {
+    ctx.console.addLine("");
+    ctx.console.addLine(label + ctx.session.store().read(ctx.host, key));
+    ctx.console.addLine("");
     return HostStep::Prompt;
 }
 
@@ -52,81 +52,81 @@ std::string pingDestinationOf(std::string_view line) {
     return at == text::npos ? std::string() : text::mid(line, at + 7);
 }
 
-HostStep logout(HostShell& s, const HostLine&) {
-    nextPrompt(s) = hostLoginPrompt(s.host);
-    s.console.addLine("");
+HostStep logout(HostContext& ctx, const HostLine&) {
+    nextPrompt(ctx) = hostLoginPrompt(ctx.host);
+    ctx.console.addLine("");
     return HostStep::Prompt;
 }
 
-HostStep loginUser(HostShell& s, const HostLine&) {
-    nextPrompt(s) = "password: ";
+HostStep loginUser(HostContext& ctx, const HostLine&) {
+    nextPrompt(ctx) = "password: ";
     return HostStep::Prompt;
 }
 
-HostStep loginPassword(HostShell&, const HostLine&) {
+HostStep loginPassword(HostContext&, const HostLine&) {
     // The login is complete: the root prompt follows.
     return HostStep::Prompt;
 }
 
-HostStep showGateway(HostShell& s, const HostLine&) {
-    return show(s, "default gateway: ", gatewayKey(s));
+HostStep showGateway(HostContext& ctx, const HostLine&) {
+    return show(ctx, "default gateway: ", gatewayKey(ctx));
 }
 
-HostStep showAddress(HostShell& s, const HostLine&) {
-    return show(s, "eth0 ipaddress: ", addressKey(s));
+HostStep showAddress(HostContext& ctx, const HostLine&) {
+    return show(ctx, "eth0 ipaddress: ", addressKey(ctx));
 }
 
-HostStep shutdown(HostShell& s, const HostLine&) {
+HostStep shutdown(HostContext& ctx, const HostLine&) {
     // The shell keeps no power state: the window closes and the executed
     // line is not saved, so reopening shows the text as it stood before.
-    s.session.close(ConsoleKind::Host);
+    ctx.session.close(ConsoleKind::Host);
     return HostStep::Closed;
 }
 
-HostStep addressDown(HostShell& s, const HostLine&) {
+HostStep addressDown(HostContext& ctx, const HostLine&) {
     // The key stays, empty: no address.
-    s.session.store().write(s.host, addressKey(s), "");
+    ctx.session.store().write(ctx.host, addressKey(ctx), "");
     return HostStep::Prompt;
 }
 
-HostStep setAddress(HostShell& s, const HostLine& l) {
-    s.session.store().write(s.host, addressKey(s), addressOf(l.line));
+HostStep setAddress(HostContext& ctx, const HostLine& l) {
+    ctx.session.store().write(ctx.host, addressKey(ctx), addressOf(l.line));
     return HostStep::Prompt;
 }
 
-HostStep setGateway(HostShell& s, const HostLine& l) {
-    s.session.store().write(s.host, gatewayKey(s), gatewayOf(l.line));
+HostStep setGateway(HostContext& ctx, const HostLine& l) {
+    ctx.session.store().write(ctx.host, gatewayKey(ctx), gatewayOf(l.line));
     return HostStep::Prompt;
 }
 
-HostStep deleteGateway(HostShell& s, const HostLine&) {
+HostStep deleteGateway(HostContext& ctx, const HostLine&) {
     // Whatever address follows, the gateway goes.
-    s.session.store().deleteKey(s.host, gatewayKey(s));
+    ctx.session.store().deleteKey(ctx.host, gatewayKey(ctx));
     return HostStep::Prompt;
 }
 
-HostStep loginHelp(HostShell& s, const HostLine&) {
+HostStep loginHelp(HostContext& ctx, const HostLine&) {
     // The login is lab content of the exercises, so the help gives it away.
-    nextPrompt(s) = hostLoginPrompt(s.host);
-    s.console.addLine("");
-    s.console.addLine("user is root and password is pearl");
-    s.console.addLine("");
+    nextPrompt(ctx) = hostLoginPrompt(ctx.host);
+    ctx.console.addLine("");
+    ctx.console.addLine("user is root and password is pearl");
+    ctx.console.addLine("");
     return HostStep::Prompt;
 }
 
-HostStep commandHelp(HostShell& s, const HostLine&) {
-    s.console.addLine("");
-    s.console.addLine("set ip address: ifconfig eth0 <ip address> netmask <netmask>");
-    s.console.addLine("set default gateway: route add default gw <ip>");
-    s.console.addLine("");
+HostStep commandHelp(HostContext& ctx, const HostLine&) {
+    ctx.console.addLine("");
+    ctx.console.addLine("set ip address: ifconfig eth0 <ip address> netmask <netmask>");
+    ctx.console.addLine("set default gateway: route add default gw <ip>");
+    ctx.console.addLine("");
     return HostStep::Prompt;
 }
 
-HostStep notRecognised(HostShell& s, const HostLine& l) {
+HostStep notRecognised(HostContext& ctx, const HostLine& l) {
     // Without the root prompt's "#" the user is not logged in.
     if (!text::contains(l.line, "#"))
-        nextPrompt(s) = hostLoginPrompt(s.host);
-    s.console.addLine("?");
+        nextPrompt(ctx) = hostLoginPrompt(ctx.host);
+    ctx.console.addLine("?");
     return HostStep::Prompt;
 }
 

@@ -1,40 +1,40 @@
 #pragma once
-// The effects of the host shell's rows, one function each; the table in
-// host_shell_rules.cpp says which line runs which.
+// The effects of the host's rows, one function each; the table in
+// host_rules.cpp says which line runs which.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "host/host_shell.hpp"
+#include "host/host_rules.hpp"
 
 namespace pw::host_commands {
 
 // Telnet (host_telnet.cpp).
-HostStep telnetCommand(HostShell& shell, const HostLine& line);
-HostStep vtyPassword(HostShell& shell, const HostLine& line);
+HostStep telnetCommand(HostContext& ctx, const HostLine& line);
+HostStep vtyPassword(HostContext& ctx, const HostLine& line);
 
 // Login and logout.
-HostStep logout(HostShell& shell, const HostLine& line);
-HostStep loginUser(HostShell& shell, const HostLine& line);
-HostStep loginPassword(HostShell& shell, const HostLine& line);
+HostStep logout(HostContext& ctx, const HostLine& line);
+HostStep loginUser(HostContext& ctx, const HostLine& line);
+HostStep loginPassword(HostContext& ctx, const HostLine& line);
 
 // Address and gateway.
-HostStep showGateway(HostShell& shell, const HostLine& line);
-HostStep showAddress(HostShell& shell, const HostLine& line);
-HostStep shutdown(HostShell& shell, const HostLine& line);
-HostStep addressDown(HostShell& shell, const HostLine& line);
-HostStep setAddress(HostShell& shell, const HostLine& line);
-HostStep setGateway(HostShell& shell, const HostLine& line);
-HostStep deleteGateway(HostShell& shell, const HostLine& line);
+HostStep showGateway(HostContext& ctx, const HostLine& line);
+HostStep showAddress(HostContext& ctx, const HostLine& line);
+HostStep shutdown(HostContext& ctx, const HostLine& line);
+HostStep addressDown(HostContext& ctx, const HostLine& line);
+HostStep setAddress(HostContext& ctx, const HostLine& line);
+HostStep setGateway(HostContext& ctx, const HostLine& line);
+HostStep deleteGateway(HostContext& ctx, const HostLine& line);
 
 // Ping (host_ping.cpp).
-HostStep ping(HostShell& shell, const HostLine& line);
+HostStep ping(HostContext& ctx, const HostLine& line);
 
 // Help and the rest.
-HostStep loginHelp(HostShell& shell, const HostLine& line);
-HostStep commandHelp(HostShell& shell, const HostLine& line);
-HostStep notRecognised(HostShell& shell, const HostLine& line);
+HostStep loginHelp(HostContext& ctx, const HostLine& line);
+HostStep commandHelp(HostContext& ctx, const HostLine& line);
+HostStep notRecognised(HostContext& ctx, const HostLine& line);
 
 // The parsing of the settings; nothing is validated, whatever stands in
 // these places is stored.

@@ -4,7 +4,7 @@
 
 #include "console/console_session.hpp"
 #include "console/keyword_lookup.hpp"
-#include "host/host_shell.hpp"
+#include "host/host_rules.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -197,8 +197,8 @@ void HostConsole::execute() {
     kn_ = 0;
     g.lineCount = box_->lineCount();
     inputLine_ = box_->lastLine();
-    HostShell shell{session_, *box_, currentDevice()};
-    const HostStep step = runHostShell(shell, inputLine_);
+    HostContext ctx{session_, *box_, currentDevice()};
+    const HostStep step = runHostLine(ctx, inputLine_);
     if (step == HostStep::Closed)
         return;
     if (step != HostStep::HandedOverToHost)

@@ -29,16 +29,16 @@ std::vector<std::string> hostPingReport(std::string_view ownAddress, bool reacha
     return lines;
 }
 
-HostStep ping(HostShell& s, const HostLine& l) {
-    std::string& target = s.session.interpreterState().pingTarget;
+HostStep ping(HostContext& ctx, const HostLine& l) {
+    std::string& target = ctx.session.interpreterState().pingTarget;
     target = pingDestinationOf(l.line);
     WalkAnswer answer;
     {
-        const auto pause = s.session.pauseRouting();
-        answer = walkFromActiveConsole(s.session, target);
+        const auto pause = ctx.session.pauseRouting();
+        answer = walkFromActiveConsole(ctx.session, target);
     }
     for (const auto& line : hostPingReport(answer.srcAddr, answer.reachable))
-        s.console.addLine(line);
+        ctx.console.addLine(line);
     return HostStep::Prompt;
 }
 

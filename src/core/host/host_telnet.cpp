@@ -17,33 +17,33 @@ HostStep handedOver(std::string_view reply) {
 
 }  // namespace
 
-HostStep telnetCommand(HostShell& s, const HostLine& l) {
-    std::string& target = s.session.interpreterState().telnetTarget;
-    const std::string reply = telnet(s.session, l.line);
+HostStep telnetCommand(HostContext& ctx, const HostLine& l) {
+    std::string& target = ctx.session.interpreterState().telnetTarget;
+    const std::string reply = telnet(ctx.session, l.line);
     target = reply;
     if (opened(reply)) {
         target = openedDevice(reply);
         return handedOver(reply);
     }
     if (reply == telnet_reply::kNoVtyLogin)
-        s.console.addLine("telnet is denied!");
+        ctx.console.addLine("telnet is denied!");
     else if (reply == telnet_reply::kNotReachable)
-        s.console.addLine("connect error!");
+        ctx.console.addLine("connect error!");
     else
-        s.session.editor().rootPrompt = reply + " vty password: ";
+        ctx.session.editor().rootPrompt = reply + " vty password: ";
     return HostStep::Prompt;
 }
 
-HostStep vtyPassword(HostShell& s, const HostLine& l) {
-    if (!vtyPasswordAccepted(s.session, typedVtyPassword(l.line))) {
-        s.console.addLine("password error!");
+HostStep vtyPassword(HostContext& ctx, const HostLine& l) {
+    if (!vtyPasswordAccepted(ctx.session, typedVtyPassword(l.line))) {
+        ctx.console.addLine("password error!");
         return HostStep::Prompt;
     }
-    const std::string reply = telnet(s.session, s.session.interpreterState().telnetTarget);
+    const std::string reply = telnet(ctx.session, ctx.session.interpreterState().telnetTarget);
     if (opened(reply))
         return handedOver(reply);
     // A password line typed by hand with no telnet before it opens nothing.
-    s.console.addLine("connect error!");
+    ctx.console.addLine("connect error!");
     return HostStep::Prompt;
 }
 

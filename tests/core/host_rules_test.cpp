@@ -4,18 +4,18 @@
 #include "console/key_strokes.hpp"
 #include "host/host_commands.hpp"
 #include "host/host_console.hpp"
-#include "host/host_shell.hpp"
+#include "host/host_rules.hpp"
 #include "rule_table_check.hpp"
 #include "test_support.hpp"
 
 namespace pw {
 namespace {
 
-TEST(HostShellRulesTest, EachExampleIsCaughtByItsOwnRowFirst) {
+TEST(HostRulesTest, EachExampleIsCaughtByItsOwnRowFirst) {
     test::expectEachRowCatchesItsExampleFirst(hostRows());
 }
 
-TEST(HostShellRulesTest, RowOrderEdgeCases) {
+TEST(HostRulesTest, RowOrderEdgeCases) {
     struct Case {
         const char* line;
         const char* row;
@@ -45,7 +45,7 @@ TEST(HostShellRulesTest, RowOrderEdgeCases) {
     }
 }
 
-TEST(HostShellParsingTest, SettingsAndPingDestination) {
+TEST(HostParsingTest, SettingsAndPingDestination) {
     using namespace host_commands;
     struct Case {
         const char* line;
@@ -79,7 +79,7 @@ TEST(HostShellParsingTest, SettingsAndPingDestination) {
     EXPECT_EQ(gatewayOf("[root@PCA root]# route add default gw"), "");
 }
 
-TEST(HostShellParsingTest, PingReportNamesTheOwnAddressOnEveryLine) {
+TEST(HostParsingTest, PingReportNamesTheOwnAddressOnEveryLine) {
     using host_commands::hostPingReport;
     EXPECT_EQ(
         hostPingReport("10.1.1.2", true),

@@ -1,5 +1,5 @@
 #pragma once
-// The host shell: a small root shell behind the host console. It keeps no
+// The host's commands: a small root shell behind the host console. It keeps no
 // login state: the prompt at the start of the executed line decides, and
 // every command is recognised by a substring test that includes the root
 // prompt's "#". The rows are tried in one fixed order, first match wins.
@@ -32,19 +32,20 @@ enum class HostStep {
     Closed,            // the window closed: nothing more, not even the Transcript save
 };
 
-struct HostShell {
+// The context a host command runs in.
+struct HostContext {
     ConsoleSession& session;
     TextBox& console;  // lines are added after the executed line
     std::string host;  // currentHost when the line was taken: the section of every key
 };
 
-using HostEffect = HostStep (*)(HostShell& shell, const HostLine& line);
+using HostEffect = HostStep (*)(HostContext& ctx, const HostLine& line);
 using HostRow = RuleRow<HostLine, HostEffect>;
 
 std::span<const HostRow> hostRows();
 
 // Runs the row that recognises the line; the session's rootPrompt holds the next prompt.
-HostStep runHostShell(HostShell& shell, std::string_view line);
+HostStep runHostLine(HostContext& ctx, std::string_view line);
 
 // The host's prompts.
 std::string hostLoginPrompt(std::string_view host);

@@ -1,4 +1,4 @@
-// The recognition order of the host shell. A line is taken by the first row
+// The recognition order of the host's commands. A line is taken by the first row
 // whose test holds, so the order is part of the behaviour: "ifconfig eth0 …
 // down" must meet the down row before the netmask row, and the two shows
 // compare the whole line, so a trailing blank makes them unrecognised.
@@ -7,7 +7,7 @@
 
 #include "console/console_session.hpp"
 #include "host/host_commands.hpp"
-#include "host/host_shell.hpp"
+#include "host/host_rules.hpp"
 #include "text/slice.hpp"
 
 namespace pw {
@@ -68,9 +68,9 @@ std::span<const HostRow> hostRows() {
     return kRows;
 }
 
-HostStep runHostShell(HostShell& shell, std::string_view line) {
-    const HostLine subject{line, shell.host};
-    return kRows[firstMatch(kRows, subject)].effect(shell, subject);
+HostStep runHostLine(HostContext& ctx, std::string_view line) {
+    const HostLine subject{line, ctx.host};
+    return kRows[firstMatch(kRows, subject)].effect(ctx, subject);
 }
 
 std::string hostLoginPrompt(std::string_view host) {
