@@ -81,4 +81,10 @@ std::unique_ptr<AppendingFile> GradingFiles::createForAppending(const std::strin
                                  : local_.createForAppending(path, error);
 }
 
+std::unique_ptr<FileLock> GradingFiles::lockExclusively(const std::string& path,
+                                                        std::string* error) {
+    return inProgramFolder(path) ? memory_.lockExclusively(path, error)
+                                 : local_.lockExclusively(path, error);
+}
+
 }  // namespace pw::cli

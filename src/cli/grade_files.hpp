@@ -33,6 +33,7 @@ class GradingFiles : public FileSystem {
     IoResult remove(const std::string& path) override;
     std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
                                                       std::string* error) override;
+    std::unique_ptr<FileLock> lockExclusively(const std::string& path, std::string* error) override;
 
   private:
     static bool inProgramFolder(const std::string& path);

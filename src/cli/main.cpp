@@ -145,8 +145,9 @@ int run(const Options& options, std::istream& script) {
         return kFailure;
     }
 
+    pw::LocalFileSystem files;
     std::string lockError;
-    auto lock = pw::InstanceLock::acquire(folder, &lockError);
+    auto lock = pw::InstanceLock::acquire(files, folder, &lockError);
     if (!lock) {
         std::cerr << "pathwick-lab: "
                   << (lockError.empty() ? "another copy of Pathwick is running in " + folder
@@ -155,7 +156,7 @@ int run(const Options& options, std::istream& script) {
         return kFailure;
     }
 
-    pw::cli::LabRunner runner(folder, std::cout);
+    pw::cli::LabRunner runner(folder, std::cout, files);
     prepare(options, runner);
     std::string line;
     for (int number = 1; !runner.finished() && std::getline(script, line); ++number) {

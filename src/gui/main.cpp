@@ -90,8 +90,10 @@ int main(int argc, char** argv) {
     if (!folder)
         return refuse(folderError);
 
+    // The file system outlives the lock taken through it.
+    pw::LocalFileSystem files;
     std::string lockError;
-    auto lock = pw::InstanceLock::acquire(*folder, &lockError);
+    auto lock = pw::InstanceLock::acquire(files, *folder, &lockError);
     if (!lock) {
         // Another copy runs in this folder: end at once, showing nothing.
         if (lockError.empty())
@@ -99,7 +101,6 @@ int main(int argc, char** argv) {
         return refuse(lockError);
     }
 
-    pw::LocalFileSystem files;
     pw::gui::QtTimerFactory timers;
     pw::gui::QtDialogs dialogs;
     dialogs.setUserLabFolder(pw::gui::defaultUserLabFolder());

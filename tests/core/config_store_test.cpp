@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/memory_file_system.hpp"
 #include "store/config_store.hpp"
 #include "test_support.hpp"
 
@@ -340,6 +341,32 @@ TEST(LocalFileSystem, AFolderThatCannotBeWrittenKeepsTheOldFile) {
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(files.replaceAtomically(path, "new").ok);
     EXPECT_EQ(readFile(path), "old");
+}
+
+// Both file systems give a file's lock to one holder at a time: a second
+// taker is refused as by a holder, not by a failure, and the lock is free
+// again once its holder is destroyed.
+TEST(FileLocks, OneHolderAtATimeUntilTheHolderIsDestroyed) {
+    TempFolder folder;
+    LocalFileSystem local;
+    MemoryFileSystem memory;
+    const struct {
+        const char* name;
+        FileSystem& files;
+    } cases[] = {{"local", local}, {"memory", memory}};
+    for (const auto& c : cases) {
+        const std::string path = folder.file(std::string(c.name) + ".lock");
+        std::string error;
+        auto first = c.files.lockExclusively(path, &error);
+        ASSERT_NE(first, nullptr) << c.name << ": " << error;
+        EXPECT_TRUE(c.files.exists(path)) << c.name;
+        error = "left over";
+        EXPECT_EQ(c.files.lockExclusively(path, &error), nullptr) << c.name;
+        EXPECT_EQ(error, "") << c.name;
+        EXPECT_NE(c.files.lockExclusively(path + ".other", &error), nullptr) << c.name;
+        first.reset();
+        EXPECT_NE(c.files.lockExclusively(path, &error), nullptr) << c.name;
+    }
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(LabFilesTest, SaveToAnUnwritablePlaceIsReported) {
 }
 
 TEST_F(LabFilesTest, TheProgramsOwnFilesAreNeverSavedOver) {
-    auto lock = InstanceLock::acquire(folder.path(), nullptr);
+    auto lock = InstanceLock::acquire(files, folder.path(), nullptr);
     ASSERT_TRUE(lock.has_value());
     test::writeFile(folder.file("simb.ini"), "[device]\n0=1,1*\n");
     std::filesystem::create_symlink(sim(), folder.file("link to sim"));
@@ -160,7 +160,7 @@ TEST_F(LabFilesTest, TheProgramsOwnFilesAreNeverSavedOver) {
     EXPECT_EQ(test::readFile(folder.file("simb.ini")), "[device]\n0=1,1*\n");
     EXPECT_EQ(test::readFile(folder.file(".pathwick.lock")), "");
     // The lock is still the one held: a second copy cannot take it.
-    EXPECT_FALSE(InstanceLock::acquire(folder.path(), nullptr).has_value());
+    EXPECT_FALSE(InstanceLock::acquire(files, folder.path(), nullptr).has_value());
 }
 
 TEST_F(LabFilesTest, SaveRefusesWhatIsNotARegularFile) {

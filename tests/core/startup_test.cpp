@@ -119,24 +119,26 @@ TEST(Startup, StoreWriteFailuresReachTheUser) {
 }
 
 TEST(InstanceLock, OneCopyPerProgramFolder) {
+    LocalFileSystem files;
     test::TempFolder folder;
     std::string error;
-    auto first = InstanceLock::acquire(folder.path(), &error);
+    auto first = InstanceLock::acquire(files, folder.path(), &error);
     ASSERT_TRUE(first.has_value()) << error;
-    EXPECT_FALSE(InstanceLock::acquire(folder.path(), &error).has_value());
+    EXPECT_FALSE(InstanceLock::acquire(files, folder.path(), &error).has_value());
     EXPECT_EQ(error, "");  // held by another copy, not a failure of the folder
     test::TempFolder other;
-    EXPECT_TRUE(InstanceLock::acquire(other.path(), &error).has_value());
+    EXPECT_TRUE(InstanceLock::acquire(files, other.path(), &error).has_value());
     first.reset();
-    EXPECT_TRUE(InstanceLock::acquire(folder.path(), &error).has_value());
+    EXPECT_TRUE(InstanceLock::acquire(files, folder.path(), &error).has_value());
 }
 
 TEST(InstanceLock, ALinkInPlaceOfTheLockIsRefusedNotFollowed) {
+    LocalFileSystem files;
     test::TempFolder folder;
     const std::string target = folder.file("elsewhere");
     std::filesystem::create_symlink(target, folder.file(".pathwick.lock"));
     std::string error;
-    EXPECT_FALSE(InstanceLock::acquire(folder.path(), &error).has_value());
+    EXPECT_FALSE(InstanceLock::acquire(files, folder.path(), &error).has_value());
     EXPECT_NE(error, "");
     EXPECT_FALSE(std::filesystem::exists(target));
 }

@@ -1,11 +1,16 @@
 #pragma once
 // One running copy per program folder: two copies in one folder would delete
-// each other's store. The lock is an advisory lock on a file in the folder and
-// is released when the holder ends, however it ends.
+// each other's store. The lock is an exclusive lock on a file in the folder,
+// taken through the program's FileSystem; on disk the system releases it when
+// the holder ends, however it ends.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/file_system.hpp"
 
 namespace pw {
 
@@ -15,19 +20,13 @@ inline constexpr std::string_view kLockFileName = ".pathwick.lock";
 class InstanceLock {
   public:
     // The lock, or nullopt when another copy holds it (or the folder cannot hold
-    // a lock file; *error then says why).
-    static std::optional<InstanceLock> acquire(const std::string& programFolder,
+    // a lock file; *error then says why). The lock must not outlive `files`.
+    static std::optional<InstanceLock> acquire(FileSystem& files, const std::string& programFolder,
                                                std::string* error);
 
-    InstanceLock(InstanceLock&& other) noexcept;
-    InstanceLock& operator=(InstanceLock&& other) noexcept;
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-    ~InstanceLock();
-
   private:
-    explicit InstanceLock(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    explicit InstanceLock(std::unique_ptr<FileLock> lock) : lock_(std::move(lock)) {}
+    std::unique_ptr<FileLock> lock_;
 };
 
 }  // namespace pw

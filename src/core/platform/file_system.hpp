@@ -25,6 +25,11 @@ class AppendingFile {
     virtual IoResult append(std::string_view bytes) = 0;
 };
 
+// An exclusive lock on a file, held until this is destroyed.
+struct FileLock {
+    virtual ~FileLock() = default;
+};
+
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -57,6 +62,12 @@ class FileSystem {
     // a time; nullptr with the reason in *error.
     virtual std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
                                                               std::string* error) = 0;
+    // Takes the exclusive lock on the file at `path`, creating the file when
+    // it is missing. nullptr when another holder has the lock (*error is made
+    // empty) or the path cannot hold a lock (*error is a sentence naming the
+    // path and why). The lock must not outlive this file system.
+    virtual std::unique_ptr<FileLock> lockExclusively(const std::string& path,
+                                                      std::string* error) = 0;
 };
 
 // The real file system of this machine.
@@ -73,6 +84,9 @@ class LocalFileSystem : public FileSystem {
     std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
     std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
                                                       std::string* error) override;
+    // An advisory lock (flock) on an open file: the system releases it when
+    // the holder ends, however it ends.
+    std::unique_ptr<FileLock> lockExclusively(const std::string& path, std::string* error) override;
 };
 
 }  // namespace pw

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,6 +257,41 @@ std::unique_ptr<AppendingFile> LocalFileSystem::createForAppending(const std::st
         return nullptr;
     }
     return std::make_unique<LocalAppendingFile>(file);
+}
+
+namespace {
+
+class LocalFileLock : public FileLock {
+  public:
+    explicit LocalFileLock(int fd) : fd_(fd) {}
+    ~LocalFileLock() override { ::close(fd_); }
+    LocalFileLock(const LocalFileLock&) = delete;
+    LocalFileLock& operator=(const LocalFileLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> LocalFileSystem::lockExclusively(const std::string& path,
+                                                           std::string* error) {
+    // A link in its place is refused rather than followed: opening it would
+    // create or lock whatever file it names.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        if (error)
+            *error = path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (error)
+            *error = err == EWOULDBLOCK ? "" : path + ": " + std::strerror(err);
+        return nullptr;
+    }
+    return std::make_unique<LocalFileLock>(fd);
 }
 
 IoResult LocalFileSystem::remove(const std::string& path) {

@@ -66,6 +66,35 @@ IoResult MemoryFileSystem::remove(const std::string& path) {
     return IoResult::success();
 }
 
+namespace {
+
+class MemoryFileLock : public FileLock {
+  public:
+    MemoryFileLock(std::set<std::string>& held, std::string path)
+        : held_(held), path_(std::move(path)) {}
+    ~MemoryFileLock() override { held_.erase(path_); }
+    MemoryFileLock(const MemoryFileLock&) = delete;
+    MemoryFileLock& operator=(const MemoryFileLock&) = delete;
+
+  private:
+    std::set<std::string>& held_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> MemoryFileSystem::lockExclusively(const std::string& path,
+                                                            std::string* error) {
+    if (!heldLocks_.insert(path).second) {
+        if (error)
+            error->clear();
+        return nullptr;
+    }
+    // The lock file is made as on disk; its content is never touched.
+    files_.try_emplace(path);
+    return std::make_unique<MemoryFileLock>(heldLocks_, path);
+}
+
 std::optional<std::uintmax_t> MemoryFileSystem::sizeOf(const std::string& path) {
     const auto it = files_.find(path);
     if (it == files_.end())

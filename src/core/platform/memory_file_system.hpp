@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/file_system.hpp"
@@ -21,14 +22,18 @@ class MemoryFileSystem : public FileSystem {
     std::optional<std::uintmax_t> sizeOf(const std::string& path) override;
     std::unique_ptr<AppendingFile> createForAppending(const std::string& path,
                                                       std::string* error) override;
+    // The lock is a path held in this object: destroying the FileLock takes
+    // it out again, so the FileLock must be destroyed before this file system.
+    std::unique_ptr<FileLock> lockExclusively(const std::string& path, std::string* error) override;
 
-    // Every file gone, the count of rewrites kept.
+    // Every file gone, the count of rewrites and the held locks kept.
     void clear() { files_.clear(); }
 
     int writes = 0;  // file rewrites so far
 
   private:
     std::map<std::string, std::string> files_;
+    std::set<std::string> heldLocks_;
 };
 
 }  // namespace pw
