@@ -49,28 +49,45 @@ QLabel* makeTitleLabel(const Control& control, QWidget* parent) {
 
 CanvasWidget::CanvasWidget(MainShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
     setObjectName(QStringLiteral("canvas"));
-    // Widgets are created in ControlIndex order, which is also their stacking
-    // order: each device's port images lie above its picture, the labels and
-    // the title above the devices.
-    const auto& controls = shell_.canvas().controls();
-    widgets_.reserve(controls.size());
-    for (const auto& control : controls) widgets_.push_back(makeControl(control));
-    for (int index = 0; index < static_cast<int>(widgets_.size()); ++index) syncControl(index);
-
     // The cables lie above everything but the host pictures: lines may cross
     // routers and switches, while a host's icon covers the end of its line.
     links_ = new LinkOverlay(shell_, this);
     links_->setGeometry(rect());
-    links_->raise();
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        const Control& control = controls[index];
-        if (control.kind == ControlKind::DeviceImage && kindOf(control.name) == DeviceKind::Host)
-            widgets_[index]->raise();
-    }
     // A ping's way lies above it all, hosts too: it outlines the pictures.
     way_ = new PathOverlay(shell_, *this);
     way_->setGeometry(rect());
     way_->raise();
+    // Most controls stay hidden until a lab adds their device: a control's
+    // widget is made when it is first shown, so a start builds only what it shows.
+    widgets_.assign(shell_.canvas().controls().size(), nullptr);
+    for (int index = 0; index < static_cast<int>(widgets_.size()); ++index) syncControl(index);
+}
+
+bool CanvasWidget::aboveLinks(const Control& control) {
+    return control.kind == ControlKind::DeviceImage && kindOf(control.name) == DeviceKind::Host;
+}
+
+QWidget* CanvasWidget::makeInPlace(int index) {
+    const auto& controls = shell_.canvas().controls();
+    const Control& control = controls[static_cast<std::size_t>(index)];
+    QWidget* widget = makeControl(control);
+    if (!widget)
+        return nullptr;
+    widgets_[static_cast<std::size_t>(index)] = widget;
+    // The stacking order is ControlIndex order within each layer: each
+    // device's port images above its picture, the labels and the title above
+    // the devices; the host pictures above the cables, the way above all.
+    const bool above = aboveLinks(control);
+    QWidget* next = above ? static_cast<QWidget*>(way_) : links_;
+    for (std::size_t later = static_cast<std::size_t>(index) + 1; later < widgets_.size();
+         ++later) {
+        if (widgets_[later] && aboveLinks(controls[later]) == above) {
+            next = widgets_[later];
+            break;
+        }
+    }
+    widget->stackUnder(next);
+    return widget;
 }
 
 QWidget* CanvasWidget::makeControl(const Control& control) {
@@ -78,6 +95,9 @@ QWidget* CanvasWidget::makeControl(const Control& control) {
         case ControlKind::DeviceImage: {
             const DeviceKind kind = kindOf(control.name).value_or(DeviceKind::Host);
             auto* image = new DeviceImageWidget(control.name, kind, shell_, this);
+            // Double-clicking a device image opens the device's console.
+            connect(image, &DeviceImageWidget::doubleClicked, this,
+                    [this](const QString& id) { shell_.doubleClickDevice(utf8(id)); });
             // A host's picture is also the host's end of a cable.
             if (kind == DeviceKind::Host)
                 connect(image, &DeviceImageWidget::clicked, this, &CanvasWidget::imageClicked);
@@ -102,10 +122,14 @@ QWidget* CanvasWidget::makeControl(const Control& control) {
 }
 
 void CanvasWidget::syncControl(int index) {
-    QWidget* widget = controlWidget(index);
-    if (!widget)
+    if (index < 0 || index >= static_cast<int>(widgets_.size()))
         return;
     const Control& control = shell_.canvas().at(index);
+    QWidget* widget = controlWidget(index);
+    if (!widget && control.visible)
+        widget = makeInPlace(index);
+    if (!widget)
+        return;
     widget->move(control.left, control.top);
     widget->setVisible(control.visible);
 }

@@ -24,7 +24,8 @@ class CanvasWidget : public QWidget {
 
     // Places and shows control `index` as the model holds it.
     void syncControl(int index);
-    // The widget of a control; nullptr for the status bar.
+    // The widget of a control; nullptr for the status bar and for a control
+    // never shown yet.
     QWidget* controlWidget(int index) const;
     // The layer the cables are painted on.
     LinkOverlay& linkOverlay() { return *links_; }
@@ -45,6 +46,10 @@ class CanvasWidget : public QWidget {
 
   private:
     QWidget* makeControl(const Control& control);
+    // Makes control `index`'s widget and puts it in its place in the stacking order.
+    QWidget* makeInPlace(int index);
+    // Host pictures lie above the cables, everything else below.
+    static bool aboveLinks(const Control& control);
     // A click on a port image or a host image: one end of a cable.
     void imageClicked(const QString& imageId);
 

@@ -12,7 +12,6 @@
 #include "caption_room.hpp"
 #include "console/console_window.hpp"
 #include "console_text_edit.hpp"
-#include "device_image_widget.hpp"
 #include "qt_text.hpp"
 #include "window_placement.hpp"
 
@@ -129,13 +128,6 @@ ConsoleWindows::ConsoleWindows(MainShell& shell, CanvasWidget* canvas)
     for (ConsoleKind kind : kKinds)
         windows_[indexOf(kind)] = std::make_unique<ConsoleWindowWidget>(shell, kind);
     shell_.consoles().setWindowHost(std::make_unique<QtConsoleWindowHost>(*this));
-    if (canvas == nullptr)
-        return;
-    // Double-clicking a device image opens the device's console.
-    for (auto* image : canvas->findChildren<DeviceImageWidget*>()) {
-        QObject::connect(image, &DeviceImageWidget::doubleClicked, image,
-                         [this](const QString& id) { shell_.doubleClickDevice(utf8(id)); });
-    }
 }
 
 void ConsoleWindows::keepClearOf(QWidget* window) {

@@ -69,8 +69,9 @@ void installFontSubstitutions() {
     const QString cjk = QString::fromLatin1(kCjkFamily);
     // The CJK fonts come last or alone so that Chinese captions never fall to boxes.
     const Substitution table[] = {
-        {"楷体_GB2312", {"AR PL UKai CN", cjk}}, {"宋体", {songStandIn(), cjk}},
-        {"MS Sans Serif", {"DejaVu Sans", cjk}}, {"System", {"DejaVu Sans", cjk}},
+        {"楷体_GB2312", {"AR PL UKai CN", cjk}},
+        {"MS Sans Serif", {"DejaVu Sans", cjk}},
+        {"System", {"DejaVu Sans", cjk}},
         {"Arial", {"DejaVu Sans", cjk}},
     };
     for (const auto& row : table) {
@@ -81,6 +82,18 @@ void installFontSubstitutions() {
     // Qt's own dialogs and message boxes use the desktop's font: its Chinese
     // too comes from the fonts the program installs, not whatever else is there.
     QFont::insertSubstitution(QApplication::font().family(), cjk);
+}
+
+void installSongSubstitution() {
+    // Choosing the stand-in opens and measures the CJK faces; only the
+    // instruction texts use 宋体, so a start without them does not pay it.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QStringList replacements{songStandIn(), QString::fromLatin1(kCjkFamily)};
+    replacements.removeDuplicates();
+    QFont::insertSubstitutions(QStringLiteral("宋体"), replacements);
 }
 
 }  // namespace pw::gui

@@ -19,6 +19,10 @@ QStringList fixedWidthCjkFamilies();
 QString songStandIn();
 
 // Call once, after the QApplication exists and before any window is created.
+// 宋体 is left to installSongSubstitution().
 void installFontSubstitutions();
+
+// Maps 宋体 to songStandIn(); call before a window first uses 宋体 (again is free).
+void installSongSubstitution();
 
 }  // namespace pw::gui

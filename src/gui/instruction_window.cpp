@@ -6,6 +6,7 @@
 
 #include "app/main_shell.hpp"
 #include "caption_room.hpp"
+#include "font_substitutions.hpp"
 #include "outer_geometry.hpp"
 #include "qt_text.hpp"
 #include "window_placement.hpp"
@@ -70,7 +71,6 @@ InstructionWindowView::InstructionWindowView(MainShell& shell, InstructionWindow
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Memo1"));
-    text_->setFont(QFont(QString::fromUtf8(look.fontFamily), look.pointSize));
     if (look.editable) {
         text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     } else {
@@ -146,6 +146,13 @@ void InstructionWindowView::follow(const TextWindow& window) {
     }
     // Filled once: showing again keeps what the user typed.
     if (!filled_) {
+        // The font is chosen with the first text: finding 宋体's stand-in
+        // measures the CJK faces, which a start without instructions skips.
+        const Look look = lookOf(which_);
+        const QString family = QString::fromUtf8(look.fontFamily);
+        if (family == QStringLiteral("宋体"))
+            installSongSubstitution();
+        text_->setFont(QFont(family, look.pointSize));
         QString text = qs(namingLabsFolder(window.text, utf8(labsFolder_)));
         if (text.endsWith(u'\n'))
             text.chop(1);

@@ -64,9 +64,9 @@ class CablesTest : public QObject {
     void twoPortClicksPaintOneRedLineAfterTheRedraw() {
         const Segment line{anchor("ROAf0"), anchor("SWAf1")};
         clickOn("ROAf0");
-        QVERIFY(!lab_->widget("ROAf0")->isVisible());
+        QVERIFY(!lab_->shown("ROAf0"));
         clickOn("SWAf1");
-        QVERIFY(!lab_->widget("SWAf1")->isVisible());
+        QVERIFY(!lab_->shown("SWAf1"));
         // Only the redraw's drawline decides what is drawn.
         QVERIFY(lab_->shell.links().empty());
 
@@ -106,8 +106,8 @@ class CablesTest : public QObject {
 
         // The press goes through the lines' layer to the router picture beneath.
         pressAndRelease(spot);
-        QVERIFY(lab_->widget("ROAf0")->isVisible());
-        QVERIFY(lab_->widget("SWAf1")->isVisible());
+        QVERIFY(lab_->shown("ROAf0"));
+        QVERIFY(lab_->shown("SWAf1"));
         QTRY_VERIFY(lab_->shell.links().empty());
         expectOnlyLines(screen(), {});
     }
@@ -133,7 +133,7 @@ class CablesTest : public QObject {
     void theAuxPortTakesNoClick() {
         clickOn("ROAaux");
         QVERIFY(lab_->shell.state().gesture.pendingPort.empty());
-        QVERIFY(lab_->widget("ROAaux")->isVisible());
+        QVERIFY(lab_->shown("ROAaux"));
     }
 
   private:

@@ -43,6 +43,11 @@ struct LabOn {
     QWidget* widget(const char* controlName) {
         return window->canvas().controlWidget(shell.canvas().indexOf(controlName).value_or(-1));
     }
+    // Whether a control shows; a control never shown yet has no widget.
+    bool shown(const char* controlName) {
+        const QWidget* w = widget(controlName);
+        return w && w->isVisible();
+    }
     QString file(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#include "console_windows.hpp"
 #include "font_substitutions.hpp"
 #include "gui_lab.hpp"
 #include "qt_text.hpp"
@@ -32,14 +33,14 @@ class MainWindowTest : public QObject {
 
     void startsWithCaptionTitleLabelAndStatusBarOnly() {
         QCOMPARE(lab_->window->windowTitle(), qs(pw::welcomeCaption()));
-        QVERIFY(lab_->widget("Label1")->isVisible());
+        QVERIFY(lab_->shown("Label1"));
         QVERIFY(lab_->window->statusBar()->isVisible());
         auto* status = lab_->window->findChild<QLabel*>("StatusBar1");
         QVERIFY(status);
         QCOMPARE(status->text(), qs(lab_->shell.statusText()));
         for (int index = 0; index < pw::Canvas::kTitleLabel; ++index) {
             QWidget* widget = lab_->window->canvas().controlWidget(index);
-            QVERIFY2(widget && !widget->isVisible(),
+            QVERIFY2(!widget || !widget->isVisible(),
                      qPrintable(widget ? widget->objectName() : "none"));
         }
     }
@@ -100,7 +101,7 @@ class MainWindowTest : public QObject {
         QMenu* fileMenu = lab_->window->menuBar()->actions().first()->menu();
         fileMenu->popup(QPoint(0, 0));
         fileMenu->close();
-        QVERIFY(!lab_->widget("Label1")->isVisible());
+        QVERIFY(!lab_->shown("Label1"));
         QVERIFY(!lab_->shell.canvas().isShown("Label1"));
     }
 
@@ -110,9 +111,9 @@ class MainWindowTest : public QObject {
         addRouter->trigger();
         for (const char* name :
              {"ROA", "ROAf0", "ROAf1", "ROAaux", "ROAconsole", "ROAs0", "ROAs1", "LRA"})
-            QVERIFY2(lab_->widget(name)->isVisible(), name);
-        QVERIFY(!lab_->widget("ROB")->isVisible());
-        QVERIFY(!lab_->widget("ROC")->isVisible());
+            QVERIFY2(lab_->shown(name), name);
+        QVERIFY(!lab_->shown("ROB"));
+        QVERIFY(!lab_->shown("ROC"));
 
         // The ports catch the mouse above the picture, except the disabled aux port.
         QWidget& canvas = lab_->window->canvas();
@@ -120,6 +121,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(canvas.childAt(centre(lab_->widget("ROAf0"))), lab_->widget("ROAf0"));
         QCOMPARE(canvas.childAt(centre(lab_->widget("ROAs1"))), lab_->widget("ROAs1"));
         QCOMPARE(canvas.childAt(centre(lab_->widget("ROAaux"))), lab_->widget("ROA"));
+    }
+
+    void doubleClickingAnAddedDeviceOpensItsConsole() {
+        // The device's picture is made when the device is added, after the
+        // window: its double click still reaches the console.
+        lab_->window->menuBar()->findChild<QAction*>("N8")->trigger();
+        QWidget& console = lab_->window->consoleWindows().window(pw::ConsoleKind::Router);
+        QVERIFY(!console.isVisible());
+        QTest::mouseDClick(lab_->widget("ROA"), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(console.isVisible());
     }
 
     void dragMovesTheDeviceWithItsPortsAndLabel() {
@@ -153,8 +164,8 @@ class MainWindowTest : public QObject {
         answerNextBox(QMessageBox::StandardButton(answer), &question);
         QTest::mousePress(lab_->widget("ROA"), Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(question, qs(pw::kDeleteQuestion));
-        QCOMPARE(lab_->widget("ROA")->isVisible(), stays);
-        QCOMPARE(lab_->widget("ROAf0")->isVisible(), stays);
+        QCOMPARE(lab_->shown("ROA"), stays);
+        QCOMPARE(lab_->shown("ROAf0"), stays);
     }
 
     void seventhRouterIsRefusedInAMessageBox() {
@@ -209,7 +220,7 @@ class MainWindowTest : public QObject {
         QVERIFY(lab_->window->isVisible());
         QCOMPARE(ended.count(), 0);
         QVERIFY(QFile::exists(lab_->file("sim.ini")));
-        QVERIFY(lab_->widget("ROA")->isVisible());
+        QVERIFY(lab_->shown("ROA"));
     }
 
     void saveDialogKeepsTheTypedNameAndOverwritesWithoutAsking_data() {

@@ -74,7 +74,8 @@ class WayTest : public QObject {
         QVERIFY(lab_->widget("PCA")->toolTip().contains(QStringLiteral("从这里出发")));
         QVERIFY(lab_->widget("ROA")->toolTip().contains(QStringLiteral("从 ROAf0 进入")));
         QVERIFY(lab_->widget("ROA")->toolTip().contains(QStringLiteral("到达目标")));
-        QVERIFY(lab_->widget("ROB")->toolTip().isEmpty());
+        QWidget* notOnTheWay = lab_->widget("ROB");
+        QVERIFY(!notOnTheWay || notOnTheWay->toolTip().isEmpty());
         auto* status = lab_->window->findChild<QLabel*>("wayStatus");
         QVERIFY(status && status->isVisible());
         QVERIFY(status->text().contains(QStringLiteral("能 ping 通")));
@@ -127,7 +128,11 @@ class WayTest : public QObject {
         QTest::newRow("the host's cable taken away") << std::function([](ClockedLab& lab) {
             // A press on the router where the plugged port lies releases the cable.
             QWidget* router = lab.widget("ROA");
-            const QPoint at = lab.widget("ROAf0")->geometry().center() - router->pos();
+            // A plugged port shows no image of its own: its place comes from the model.
+            const pw::Control& port =
+                lab.shell.canvas().at(lab.shell.canvas().indexOf("ROAf0").value_or(-1));
+            const QPoint at =
+                QRect(port.left, port.top, port.width, port.height).center() - router->pos();
             QTest::mouseClick(router, Qt::LeftButton, {}, at);
             QCOMPARE(lab.shell.store().read("ROA", pw::keys::cable("ROAf0")), std::string());
         }) << false;
