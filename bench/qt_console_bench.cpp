@@ -115,12 +115,12 @@ void QtKeyAtEndOfLongLine(benchmark::State& state) {
     console.key(Qt::Key_Return);
     console.type("hostname ");
     console.edit->write(std::string(static_cast<std::size_t>(state.range(0)), 'a'));
-    console.type("a");  // as keys go on, the line goes on in chunks
-    const int end = console.edit->document()->characterCount() - 1;
+    console.type("a");  // as keys go on, the line goes on in rows
     for (auto _ : state) {
         console.type("a");
+        // Taken back as a user does, so the console and its rows agree.
         state.PauseTiming();
-        console.cutFrom(end);
+        console.key(Qt::Key_Backspace);
         state.ResumeTiming();
     }
 }

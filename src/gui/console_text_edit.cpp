@@ -1,10 +1,13 @@
 #include "console_text_edit.hpp"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "console/console_window.hpp"
@@ -18,12 +21,18 @@ namespace {
 // The X11 keysym of the Break key, which Ctrl+Break delivers with key() 0.
 constexpr quint32 kX11BreakKeysym = 0xFF6B;
 
-// Qt lays out a whole block again on every change to it and shapes all of it
-// to paint any of it, so a key typed at the end of a very long line would cost
-// that line's length. Past kLongLineStart characters a line goes on in chunk
-// blocks of kLineChunk characters (see LineChunks).
+// Qt lays out a whole block again on every change to it and shapes and
+// paints all of it whenever any of it shows, so a key typed at the end of a
+// long block costs that block's length. The line being typed is therefore
+// kept in blocks of one visual row each: after each insertion the last block
+// is split where Qt's own layout starts its second row, so the rows are where
+// Qt would have wrapped the line and a key costs one row. A finished line
+// shorter than kLongLineStart is joined back into one block, which Qt wraps
+// again as the window changes; a longer one keeps its rows (see LineChunks).
+// While the box has no width yet, no block grows past kLongLineStart.
 constexpr int kLongLineStart = 1024;
-constexpr int kLineChunk = 64;
+// Text goes in at most this much at a time, so a row split moves less than a row.
+constexpr qsizetype kPiece = 64;
 
 unsigned modifiersOf(Qt::KeyboardModifiers m) {
     unsigned held = kNoModifier;
@@ -171,42 +180,101 @@ int ConsoleTextEdit::lastLineIndex() const {
 }
 
 void ConsoleTextEdit::append(QStringView text) {
-    const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
-    const qsizetype lastLineGrowsTo =
-        document()->lastBlock().length() - 1 + (firstBreak < 0 ? text.size() : firstBreak);
-    if (chunks_.chunksOf(lastLineIndex()) == 0 &&
-        std::max(longestLine(text), lastLineGrowsTo) < kLongLineStart) {
-        // No line gets long: one insertion, as any text box does it.
-        insertAtEnd(text);
-        return;
-    }
     while (true) {
         const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'));
-        appendToLastLine(lineBreak < 0 ? text : text.left(lineBreak));
-        if (lineBreak < 0)
+        if (lineBreak < 0) {
+            appendToLastLine(text);
             return;
-        insertAtEnd(u"\n");
+        }
+        appendToLastLine(text.left(lineBreak));
+        endLastLine();
         text = text.mid(lineBreak + 1);
+        // The whole lines in between, if none is long, go in with one insertion.
+        const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
+        if (lastBreak >= 0 && longestLine(text.left(lastBreak)) < kLongLineStart) {
+            insertAtEnd(text.left(lastBreak + 1));
+            text = text.mid(lastBreak + 1);
+        }
     }
 }
 
 void ConsoleTextEdit::appendToLastLine(QStringView text) {
     const int line = lastLineIndex();
     while (!text.isEmpty()) {
-        const int full = chunks_.chunksOf(line) == 0 ? kLongLineStart : kLineChunk;
-        qsizetype room = full - (document()->lastBlock().length() - 1);
-        if (room <= 0) {
+        const qsizetype used = document()->lastBlock().length() - 1;
+        if (used >= kLongLineStart) {
             insertAtEnd(u"\n");
             chunks_.addChunk(line);
             continue;
         }
-        room = std::min(room, text.size());
+        qsizetype take = std::min({text.size(), kPiece, kLongLineStart - used});
         // A character made of two UTF-16 units stays in one block.
-        if (room < text.size() && room > 1 && text[room - 1].isHighSurrogate())
-            --room;
-        insertAtEnd(text.left(room));
-        text = text.mid(room);
+        if (take < text.size() && take > 1 && text[take - 1].isHighSurrogate())
+            --take;
+        insertAtEnd(text.left(take));
+        text = text.mid(take);
+        splitWrappedRows(line);
     }
+}
+
+void ConsoleTextEdit::splitWrappedRows(int line) {
+    if (lineWrapMode() == QPlainTextEdit::NoWrap)
+        return;
+    while (true) {
+        const QTextBlock last = document()->lastBlock();
+        // Lays the block out if the change left it without a layout.
+        document()->documentLayout()->blockBoundingRect(last);
+        const QTextLayout* layout = last.layout();
+        if (layout == nullptr || layout->lineCount() < 2)
+            return;
+        const int cut = layout->lineAt(1).textStart();
+        if (cut <= 0 || cut >= last.length() - 1)
+            return;
+        QTextCursor cursor(document());
+        cursor.setPosition(last.position() + cut);
+        cursor.insertText(QStringLiteral("\n"));
+        chunks_.addChunk(line);
+    }
+}
+
+void ConsoleTextEdit::endLastLine() {
+    const int line = lastLineIndex();
+    const int chunks = chunks_.chunksOf(line);
+    if (chunks > 0) {
+        const int start = document()->findBlockByNumber(chunks_.firstBlockOf(line)).position();
+        const int end = document()->characterCount() - 1;
+        if (end - start - chunks < kLongLineStart) {
+            // Joined, the line wraps as Qt wraps it, at any width the window takes.
+            QTextCursor cursor(document());
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            QString joined = cursor.selectedText();
+            joined.remove(QChar::ParagraphSeparator);
+            cursor.insertText(joined);
+            chunks_.dropFrom(line);
+            longLineHead_ = {};
+        }
+    }
+    insertAtEnd(u"\n");
+}
+
+void ConsoleTextEdit::rewrapLastLine() {
+    // The rows of the line being typed were cut for the old width.
+    if (endsWithLineBreak())
+        return;
+    const int line = lastLineIndex();
+    if (chunks_.chunksOf(line) == 0) {
+        splitWrappedRows(line);
+        return;
+    }
+    const QString typed = qs(this->line(line));
+    QTextCursor cursor(document());
+    cursor.setPosition(document()->findBlockByNumber(chunks_.firstBlockOf(line)).position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    chunks_.dropFrom(line);
+    longLineHead_ = {};
+    appendToLastLine(typed);
 }
 
 void ConsoleTextEdit::insertAtEnd(QStringView text) {
@@ -369,6 +437,41 @@ void ConsoleTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Arrows, Delete and the like: nothing to edit at the end of the text.
+}
+
+void ConsoleTextEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        rewrapLastLine();
+}
+
+QMimeData* ConsoleTextEdit::createMimeDataFromSelection() const {
+    // A copied line is one line, whatever rows it is kept in.
+    const QTextCursor selection = textCursor();
+    const int from = selection.selectionStart();
+    const int to = selection.selectionEnd();
+    const auto between = [this](int a, int b) {
+        QTextCursor cursor(document());
+        cursor.setPosition(a);
+        cursor.setPosition(b, QTextCursor::KeepAnchor);
+        QString text = cursor.selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        text.replace(QChar::Nbsp, QLatin1Char(' '));
+        return text;
+    };
+    QString text;
+    int at = from;
+    chunks_.forEachChunk([&](int blockNumber) {
+        const int lineBreak = document()->findBlockByNumber(blockNumber).position() - 1;
+        if (lineBreak < at || lineBreak >= to)
+            return;
+        text += between(at, lineBreak);
+        at = lineBreak + 1;
+    });
+    text += between(at, to);
+    auto* copied = new QMimeData;
+    copied->setText(text);
+    return copied;
 }
 
 void ConsoleTextEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -48,11 +48,19 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Inserts at the end; a line that grows long goes on in chunk blocks.
+    // Inserts at the end; the last line goes on in blocks of one row each.
     void append(QStringView text);
     void appendToLastLine(QStringView text);
+    // Splits the last block where Qt's layout wraps it, into chunks of `line`.
+    void splitWrappedRows(int line);
+    // Ends the last line with a line break, joining its rows if it is short.
+    void endLastLine();
+    // Cuts the last line's rows again after the width has changed.
+    void rewrapLastLine();
     void insertAtEnd(QStringView text);
     void deleteLastCharacter();
     // The index of the last line, an empty last line included.

@@ -87,6 +87,8 @@ ConsoleWindowWidget::ConsoleWindowWidget(MainShell& shell, ConsoleKind kind)
     edit_->setObjectName(QStringLiteral("Memo1"));
     QFont font(QStringLiteral("System"));
     font.setBold(true);
+    // Letters need no shaping: a key lays out its row in a fraction of the time.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     edit_->setFont(font);
     QPalette palette = edit_->palette();
     palette.setColor(QPalette::Base, look.background);

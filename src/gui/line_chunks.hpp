@@ -1,10 +1,10 @@
 #pragma once
 // Which blocks of a console's document continue the line before them. Qt
-// lays out and paints a whole block whenever any of it changes or shows, so a
-// very long line is kept as a first block followed by chunk blocks; the
-// console still reads one line. Lines only grow or shrink at the end of the
-// text, so the runs of chunks are kept in line order and only the last one
-// changes.
+// lays out and paints a whole block whenever any of it changes or shows, so
+// the line being typed, and a very long line, are kept as a first block
+// followed by chunk blocks; the console still reads one line. Lines only grow
+// or shrink at the end of the text, so the runs of chunks are kept in line
+// order and only the last one changes.
 
 #include <algorithm>
 #include <vector>

@@ -2,12 +2,15 @@
 // answers must be those of the in-memory text box for the same edits. Lines
 // wrap at blanks, and inside a word only where it is wider than the box.
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "console_text_edit.hpp"
 #include "platform/memory_text_box.hpp"
@@ -20,6 +23,7 @@ class ConsoleTextBoxTest : public QObject {
     void outputScrollsToTheCaretOnceTheEventLoopRuns();
     void aVeryLongTypedLineReadsAsOneLine();
     void linesWrapAtBlanksAndOnlyLongWordsAnywhere();
+    void theTypedLineIsKeptInRowsAndJoinedWhenEnded();
 };
 
 void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
@@ -134,6 +138,24 @@ void ConsoleTextBoxTest::aVeryLongTypedLineReadsAsOneLine() {
     agree("output after the long line");
 }
 
+// Where the rows of the first line start, as offsets into the line, whatever
+// blocks it is kept in.
+static std::vector<int> rowStartsOfFirstLine(const pw::gui::ConsoleTextEdit& box) {
+    std::vector<int> starts;
+    int offset = 0;
+    const int blocksOfLine = box.document()->blockCount() - (box.lineCount() - 1);
+    QTextBlock block = box.document()->firstBlock();
+    for (int b = 0; b < blocksOfLine; ++b, block = block.next()) {
+        box.document()->documentLayout()->blockBoundingRect(block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            if (b > 0 || i > 0)
+                starts.push_back(offset + block.layout()->lineAt(i).textStart());
+        }
+        offset += block.length() - 1;
+    }
+    return starts;
+}
+
 void ConsoleTextBoxTest::linesWrapAtBlanksAndOnlyLongWordsAnywhere() {
     pw::gui::ConsoleTextEdit box;
     box.resize(300, 200);
@@ -144,28 +166,68 @@ void ConsoleTextBoxTest::linesWrapAtBlanksAndOnlyLongWordsAnywhere() {
         "R1(config)#ip route 192.168.100.0 255.255.255.0 10.1.1.2 "
         "ip route 192.168.200.0 255.255.255.0 10.1.1.6 ";
     const std::string longWord(120, 'w');
-    box.write(words + longWord);
-    const QTextBlock block = box.document()->firstBlock();
-    QTRY_VERIFY(block.layout() && block.layout()->lineCount() > 1);
-    const QString text = block.text();
-    const int wordStart = static_cast<int>(words.size());
-    int inWords = 0;
-    int inLongWord = 0;
-    for (int i = 1; i < block.layout()->lineCount(); ++i) {
-        const int start = block.layout()->lineAt(i).textStart();
-        if (start <= wordStart) {
-            QVERIFY2(
-                text.at(start - 1) == u' ',
-                qPrintable(
-                    QString("line %1 starts inside \"%2\"").arg(i).arg(text.mid(start - 5, 10))));
-            ++inWords;
-        } else {
-            ++inLongWord;
+    // The line being typed, and the same line once ended.
+    for (const char* end : {"", "\n"}) {
+        box.setText("");
+        box.write(words + longWord + end);
+        const QString text = QString::fromStdString(box.line(0));
+        const int wordStart = static_cast<int>(words.size());
+        int inWords = 0;
+        int inLongWord = 0;
+        for (const int start : rowStartsOfFirstLine(box)) {
+            if (start <= wordStart) {
+                QVERIFY2(
+                    text.at(start - 1) == u' ',
+                    qPrintable(QString("a row starts inside \"%1\"").arg(text.mid(start - 5, 10))));
+                ++inWords;
+            } else {
+                ++inLongWord;
+            }
         }
+        QVERIFY2(inWords >= 2, qPrintable(QString::number(inWords)));
+        // The word wider than the console is broken where the edge falls.
+        QVERIFY2(inLongWord >= 1, qPrintable(QString::number(inLongWord)));
     }
-    QVERIFY2(inWords >= 2, qPrintable(QString::number(inWords)));
-    // The word wider than the console is broken where the edge falls.
-    QVERIFY2(inLongWord >= 1, qPrintable(QString::number(inLongWord)));
+}
+
+void ConsoleTextBoxTest::theTypedLineIsKeptInRowsAndJoinedWhenEnded() {
+    pw::gui::ConsoleTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto eachBlockIsOneRow = [&box] {
+        for (QTextBlock b = box.document()->firstBlock(); b.isValid(); b = b.next()) {
+            box.document()->documentLayout()->blockBoundingRect(b);
+            if (b.layout()->lineCount() != 1)
+                return false;
+        }
+        return true;
+    };
+    std::string typed = "R1(config)#";
+    for (int i = 0; i < 20; ++i) typed += "ip route " + std::to_string(i) + " ";
+    box.write(typed);
+    QCOMPARE(box.lineCount(), 1);
+    QCOMPARE(box.line(0), typed);
+    QVERIFY(box.document()->blockCount() > 2);
+    QVERIFY(eachBlockIsOneRow());
+
+    // Narrower, the rows are cut again; wider, too.
+    for (const int width : {180, 420}) {
+        box.resize(width, 200);
+        QCOMPARE(box.line(0), typed);
+        QVERIFY2(eachBlockIsOneRow(), qPrintable(QString::number(width)));
+    }
+
+    // A copied line is one line.
+    box.selectAll();
+    box.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(typed));
+
+    // Ended, it is one block again, which Qt wraps.
+    box.write("\n");
+    QCOMPARE(box.document()->blockCount(), 2);
+    QCOMPARE(box.text(), typed + "\n");
+    QVERIFY(box.document()->firstBlock().layout()->lineCount() > 1);
 }
 
 QTEST_MAIN(ConsoleTextBoxTest)
