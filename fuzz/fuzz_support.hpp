@@ -1,7 +1,6 @@
 #pragma once
-// What the fuzz targets share: the input split into lines, a scratch folder
-// on disk for the little the core writes outside its file system (the
-// homework file), and a lab runner on an in-memory file system.
+// What the fuzz targets share: the input split into lines, the name of a
+// program folder, and a lab runner on an in-memory file system.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +28,10 @@ std::string_view asText(const std::uint8_t* data, std::size_t size);
 // The input's lines, split at line feeds.
 std::vector<std::string_view> linesOf(std::string_view input);
 
-// A folder of its own under the system's temporary folder, made once per
-// process and removed at its end; with a trailing '/'.
+// The runner's program folder, with a trailing '/': made once per process
+// under the system's temporary folder and removed at its end, so that a path
+// the core ever opened outside its file system would still stay the run's
+// own. Everything the runner writes goes to the in-memory file system.
 const std::string& scratchFolder();
 
 // A file of the source tree (a seed lab), read once.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour
 # sanitizers) and runs each for SECONDS (default 60) on a copy of its seed
-# corpus. Whatever a run finds (crash-*, timeout-*, oom-* inputs) is left in
-# build-fuzz/findings/TARGET and the script fails.
+# corpus, as many targets at once as there are cores. Whatever a run finds
+# (crash-*, timeout-*, oom-* inputs) is left in build-fuzz/findings/TARGET and
+# the script fails.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -33,25 +34,42 @@ cmake --build "$build" -j"$(nproc)" --target "${fuzz_targets[@]}"
 # A small quarantine and no fill of new blocks: a target allocates and frees
 # much per input, and the defaults make it page-fault bound; every check stays.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=0}"
-# The homework target writes sim.txt for real: in memory it costs a tenth.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
-fi
-failed=()
-for target in "${targets[@]}"; do
-    corpus="$build/corpus/$target"
-    findings="$build/findings/$target"
+
+# One target's run: its findings and log stay in the build folder.
+fuzz_one() {
+    local target="$1" corpus="$build/corpus/$1" findings="$build/findings/$1"
     mkdir -p "$corpus" "$findings"
     cp -n fuzz/corpus/"$target"/* "$corpus"/
-    echo "== $target: ${seconds} s"
-    if ! "$build"/fuzz/"${target}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=10 \
+    "$build"/fuzz/"${target}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
-        "$corpus" >"$build/$target.log" 2>&1; then
+        "$corpus" >"$build/$target.log" 2>&1
+}
+
+# Each target runs single-threaded: as many at once as there are cores.
+parallel="$(nproc)"
+failed=()
+declare -A running=()
+report() {
+    local target="$1" status="$2"
+    echo "== $target: ${seconds} s"
+    if [ "$status" -ne 0 ]; then
         failed+=("$target")
         tail -n 40 "$build/$target.log"
     fi
     grep -E 'DONE +cov|stat::number_of_executed_units' "$build/$target.log" || true
+}
+wait_for_one() {
+    local pid status=0
+    wait -n -p pid "${!running[@]}" || status=$?
+    report "${running[$pid]}" "$status"
+    unset "running[$pid]"
+}
+for target in "${targets[@]}"; do
+    [ "${#running[@]}" -lt "$parallel" ] || wait_for_one
+    fuzz_one "$target" &
+    running[$!]="$target"
 done
+while [ "${#running[@]}" -gt 0 ]; do wait_for_one; done
 if [ ${#failed[@]} -gt 0 ]; then
     echo "fuzzing found inputs that fail: ${failed[*]} (see $build/findings/)" >&2
     exit 1
