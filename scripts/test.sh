@@ -10,24 +10,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="$(nproc)"
+# Where the time goes, for whoever makes this script faster.
+phase() { echo "== test.sh: $1 at $SECONDS s"; }
 
 scripts/check-layers.sh
 scripts/check-keys.sh
 scripts/check-format.sh
+phase "installed and checked"
 
 # Optimised as shipped, without debug information: it is the larger part of
 # the compile time, and the sanitizer tree below points at lines.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
     -DPATHWICK_WERROR=ON
 cmake --build build -j"$jobs"
+phase "main tree built"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+phase "main tree tested"
 scripts/check-package.sh build
+phase "package checked"
 
 # -O1 with line tables only: the sanitized tests run several times faster
 # than at -O0 and still point at the line of a fault.
 CC=clang CXX=clang++ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" \
     -DPATHWICK_SANITIZE=ON -DPATHWICK_FUZZ=ON -DPATHWICK_GUI=OFF -DPATHWICK_BENCH=OFF
 cmake --build build-check -j"$jobs"
+phase "sanitizer tree built"
 (cd build-check && ctest --output-on-failure -j"$jobs")
+phase "sanitizer tree tested"
 
 FUZZ_SEED=1 FUZZ_BUILD=build-check scripts/fuzz.sh 15
+phase "fuzzed"
