@@ -48,6 +48,7 @@ done
 echo "menu N8
 dblclick ROA
 line enable" | /usr/bin/pathwick-lab >/dev/null
-# The installed desktop program starts, maps its window and takes a command.
-tests/desktop/xvfb_desktop_test.sh "$build" /usr
+# The installed desktop program starts, maps its window and takes a command;
+# the first screen holds the typing, and the test suite tried both screens.
+XVFB_SCREENS=1024x768 tests/desktop/xvfb_desktop_test.sh "$build" /usr
 echo "check-package: ok"

@@ -16,6 +16,7 @@
 # usage: xvfb_desktop_test.sh BUILD_DIR [PREFIX]
 # With PREFIX (for instance /usr once the Debian package is installed) the
 # program installed there is tried instead of a fresh install of the build.
+# XVFB_SCREENS names the screens to try (default "1024x768 1280x1024").
 set -euo pipefail
 
 build="$(cd "$1" && pwd)"
@@ -165,7 +166,7 @@ shoot() {
 }
 
 caption_word="欢迎使用QOV路由模拟软件"
-for size in 1024x768 1280x1024; do
+for size in ${XVFB_SCREENS:-1024x768 1280x1024}; do
     width="${size%x*}"
     height="${size#*x}"
     start_x "$size"
