@@ -11,7 +11,7 @@ namespace {
 // One entry per line, blanks kept as they are shown ("?\?" is escaped so that
 // no compiler reads a trigraph). The first entry, the
 // empty key, has no body at all; the separator line ends the last router body.
-constexpr std::string_view kLines[] = {
+constexpr std::string_view kHelpTreeLines[] = {
     "?",
     "=",
     "?>en",
@@ -208,7 +208,7 @@ constexpr std::string_view kLines[] = {
 }  // namespace
 
 const std::string& helpTree() {
-    static const std::string text = joinLines(kLines);
+    static const std::string text = joinLines(kHelpTreeLines);
     return text;
 }
 

@@ -9,7 +9,7 @@ namespace pw::templates {
 namespace {
 
 // The order decides which keyword a prefix completes to: the first that begins with it.
-constexpr std::string_view kLines[] = {
+constexpr std::string_view kKeywordLines[] = {
     ".",
     "/0x9226.",
     "/0x2102.",
@@ -117,7 +117,7 @@ constexpr std::string_view kLines[] = {
 }  // namespace
 
 const std::string& keywordList() {
-    static const std::string text = joinLines(kLines);
+    static const std::string text = joinLines(kKeywordLines);
     return text;
 }
 
