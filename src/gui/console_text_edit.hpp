@@ -10,16 +10,13 @@
 
 #include "line_chunks.hpp"
 #include "platform/text_box.hpp"
+#include "qt_key_event.hpp"
 
 namespace pw {
 class ConsoleWindow;
 }
 
 namespace pw::gui {
-
-// The key event the core expects for a Qt key event; press and release differ
-// only for the modifier keys themselves (held on their press, released on their release).
-KeyEvent toKeyEvent(const QKeyEvent& event, bool press);
 
 class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     Q_OBJECT
