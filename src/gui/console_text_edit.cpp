@@ -107,12 +107,20 @@ void ConsoleTextEdit::append(QStringView text) {
         appendToLastLine(text.left(lineBreak));
         endLastLine();
         text = text.mid(lineBreak + 1);
-        // The whole lines in between, if none is long, go in with one insertion.
-        const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
-        if (lastBreak >= 0 && longestLine(text.left(lastBreak)) < kLongLineStart) {
-            insertAtEnd(text.left(lastBreak + 1));
-            text = text.mid(lastBreak + 1);
-        }
+        // The whole lines up to the next long one go in with one insertion.
+        const qsizetype shortLines = shortLinesAtStart(text);
+        insertAtEnd(text.left(shortLines));
+        text = text.mid(shortLines);
+    }
+}
+
+qsizetype ConsoleTextEdit::shortLinesAtStart(QStringView text) {
+    qsizetype end = 0;
+    while (true) {
+        const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), end);
+        if (lineBreak < 0 || lineBreak - end >= kLongLineStart)
+            return end;
+        end = lineBreak + 1;
     }
 }
 
@@ -196,6 +204,8 @@ void ConsoleTextEdit::rewrapLastLine() {
 }
 
 void ConsoleTextEdit::insertAtEnd(QStringView text) {
+    if (text.isEmpty())
+        return;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text.toString());

@@ -63,6 +63,9 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     // The index of the last line, an empty last line included.
     int lastLineIndex() const;
     static qsizetype longestLine(QStringView text);
+    // How much of `text` is whole lines, line breaks included, each shorter
+    // than a long line, up to the first long line or the last line.
+    static qsizetype shortLinesAtStart(QStringView text);
     static std::string blockText(const QTextBlock& block);
     // The text of line `index`'s blocks before its last chunk, read once per chunk.
     const std::string& longLineHead(int index, int chunks) const;

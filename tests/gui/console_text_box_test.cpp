@@ -43,6 +43,8 @@ void ConsoleTextBoxTest::linesAgreeWithTheMemoryTextBox() {
         [](pw::TextBox& b) { b.setLastLine("router>"); },
         [](pw::TextBox& b) { b.setText("\n\n"); },
         [](pw::TextBox& b) { b.setLastLine("s"); },
+        // Output with a long line between short ones.
+        [](pw::TextBox& b) { b.write("a\n" + std::string(1500, 'x') + "\nb\nc"); },
     };
     int step = 0;
     for (const auto& edit : edits) {
