@@ -1,7 +1,7 @@
 #pragma once
 // The main window's canvas: one child widget per canvas control of the core's
-// model, placed and shown as the model says. The status bar control belongs to
-// the main window and has no widget here.
+// model, made when the control first shows, placed and shown as the model
+// says. The status bar control belongs to the main window and has no widget here.
 
 #include <QWidget>
 #include <string_view>
