@@ -25,7 +25,7 @@ namespace {
 // Qt would have wrapped the line and a key costs one row. A finished line
 // shorter than kLongLineStart is joined back into one block, which Qt wraps
 // again as the window changes; a longer one keeps its rows (see LineChunks).
-// While the box has no width yet, no block grows past kLongLineStart.
+// While the box is hidden, no block grows past kLongLineStart.
 constexpr int kLongLineStart = 1024;
 // Text goes in at most this much at a time, so a row split moves less than a row.
 constexpr qsizetype kPiece = 64;
@@ -144,7 +144,9 @@ void ConsoleTextEdit::appendToLastLine(QStringView text) {
 }
 
 void ConsoleTextEdit::splitWrappedRows(int line) {
-    if (lineWrapMode() == QPlainTextEdit::NoWrap)
+    // A hidden box's width is not the one it will show at: its rows are cut
+    // when it shows.
+    if (!isVisible() || lineWrapMode() == QPlainTextEdit::NoWrap)
         return;
     while (true) {
         const QTextBlock last = document()->lastBlock();
@@ -365,6 +367,11 @@ void ConsoleTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Arrows, Delete and the like: nothing to edit at the end of the text.
+}
+
+void ConsoleTextEdit::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    rewrapLastLine();
 }
 
 void ConsoleTextEdit::resizeEvent(QResizeEvent* event) {

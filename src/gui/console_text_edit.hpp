@@ -47,6 +47,7 @@ class ConsoleTextEdit : public QPlainTextEdit, public TextBox {
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Inserts at the end; the last line goes on in blocks of one row each.

@@ -21,6 +21,7 @@ class ConsoleTextBoxTest : public QObject {
   private slots:
     void linesAgreeWithTheMemoryTextBox();
     void outputScrollsToTheCaretOnceTheEventLoopRuns();
+    void aVeryLongTypedLineReadsAsOneLine_data();
     void aVeryLongTypedLineReadsAsOneLine();
     void linesWrapAtBlanksAndOnlyLongWordsAnywhere();
     void theTypedLineIsKeptInRowsAndJoinedWhenEnded();
@@ -82,10 +83,22 @@ void ConsoleTextBoxTest::outputScrollsToTheCaretOnceTheEventLoopRuns() {
     QVERIFY(box.textCursor().atEnd());
 }
 
+void ConsoleTextBoxTest::aVeryLongTypedLineReadsAsOneLine_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("hidden, in blocks of a thousand characters") << false;
+    QTest::newRow("shown, in rows") << true;
+}
+
 void ConsoleTextBoxTest::aVeryLongTypedLineReadsAsOneLine() {
-    // Past a thousand characters the box keeps the typed line in chunks; the
+    // The box keeps the typed line in chunks, one a row where it shows; the
     // console must still read one line, through typing, deleting and Enter.
+    QFETCH(bool, shown);
     pw::gui::ConsoleTextEdit desktop;
+    if (shown) {
+        desktop.resize(300, 200);
+        desktop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    }
     pw::MemoryTextBox memory;
     const auto both = [&](const std::function<void(pw::TextBox&)>& edit) {
         edit(desktop);
@@ -194,9 +207,6 @@ void ConsoleTextBoxTest::linesWrapAtBlanksAndOnlyLongWordsAnywhere() {
 
 void ConsoleTextBoxTest::theTypedLineIsKeptInRowsAndJoinedWhenEnded() {
     pw::gui::ConsoleTextEdit box;
-    box.resize(300, 200);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
     const auto eachBlockIsOneRow = [&box] {
         for (QTextBlock b = box.document()->firstBlock(); b.isValid(); b = b.next()) {
             box.document()->documentLayout()->blockBoundingRect(b);
@@ -207,7 +217,11 @@ void ConsoleTextBoxTest::theTypedLineIsKeptInRowsAndJoinedWhenEnded() {
     };
     std::string typed = "R1(config)#";
     for (int i = 0; i < 20; ++i) typed += "ip route " + std::to_string(i) + " ";
+    // Typed while the console was hidden, cut into rows when it shows.
     box.write(typed);
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.lineCount(), 1);
     QCOMPARE(box.line(0), typed);
     QVERIFY(box.document()->blockCount() > 2);
