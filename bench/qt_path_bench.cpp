@@ -21,6 +21,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/file_system.hpp"
 #include "platform/virtual_clock.hpp"
+#include "qt_bench_main.hpp"
 #include "routing/route_engine.hpp"
 #include "store/key_schema.hpp"
 
@@ -123,13 +124,5 @@ BENCHMARK(QtPingTypedAtAHost)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pw::bench::runQtBenchmarks(argc, argv);
 }
