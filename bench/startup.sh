@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the desktop program against a bare Qt 6 QMainWindow built the
 # same way: time from exec to a mapped window, and resident memory once it
-# shows, under a private Xvfb. Also `pathwick-lab --version` against a C++
-# program that only prints. Medians of RUNS paired runs.
+# shows (and the part of it not backed by files), under a private Xvfb. Also
+# `pathwick-lab --version` against a C++ program that only prints. Medians of
+# RUNS paired runs.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +12,8 @@ runs=${2:-11}
 desktop="$build/src/gui/pathwick"
 bare="$build/bench/pathwick_bare_window"
 hello="$build/bench/pathwick_hello"
-for f in "$desktop" "$bare" "$hello" "$build/src/cli/pathwick-lab"; do
+map_wait="$build/bench/pathwick_map_wait"
+for f in "$desktop" "$bare" "$hello" "$map_wait" "$build/src/cli/pathwick-lab"; do
     [ -x "$f" ] || { echo "startup: $f is not built" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -38,20 +40,13 @@ done
 [ -n "$display" ] || { echo "startup: no X server" >&2; exit 1; }
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
 
-# One start: milliseconds to a visible window of the process, then its RSS in kB.
+# One start: milliseconds to the first mapped window of the process, then its
+# resident and anonymous memory in kB. The map is awaited as an X event: a
+# loop asking the server would take one of the cores the program starts on.
 start_once() {
-    local t0 pid ms rss
     mkdir -p "$work/dir"
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
-    ms=$(( ($(date +%s%N) - t0) / 1000000 ))
-    sleep 0.3
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    "$map_wait" "$@" 2>/dev/null
     rm -rf "$work/dir"
-    echo "$ms $rss"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
@@ -62,8 +57,10 @@ for _ in $(seq "$runs"); do
 done
 d_ms=$(cut -d' ' -f1 "$work/desktop" | median); b_ms=$(cut -d' ' -f1 "$work/bare" | median)
 d_rss=$(cut -d' ' -f2 "$work/desktop" | median); b_rss=$(cut -d' ' -f2 "$work/bare" | median)
+d_anon=$(cut -d' ' -f3 "$work/desktop" | median); b_anon=$(cut -d' ' -f3 "$work/bare" | median)
 echo "mapped window: pathwick ${d_ms} ms, bare QMainWindow ${b_ms} ms ($(awk "BEGIN {printf \"%.2f\", $d_ms/$b_ms}")x)"
 echo "memory:        pathwick ${d_rss} kB, bare QMainWindow ${b_rss} kB ($(awk "BEGIN {printf \"%.2f\", $d_rss/$b_rss}")x)"
+echo "  of it anonymous: pathwick ${d_anon} kB, bare QMainWindow ${b_anon} kB ($(awk "BEGIN {printf \"%.2f\", $d_anon/$b_anon}")x)"
 
 # Whole-process time of N starts, in microseconds per start.
 per_start() {
