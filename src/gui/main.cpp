@@ -13,6 +13,7 @@
 #include "app/program_folder.hpp"
 #include "background_share.hpp"
 #include "chinese_translations.hpp"
+#include "font_config_warmup.hpp"
 #include "font_substitutions.hpp"
 #include "main_window.hpp"
 #include "platform/file_system.hpp"
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
     if (options.exitCode)
         return *options.exitCode;
 
+    pw::gui::FontConfigWarmup fontConfig;
     QApplication app(argc, argv);
+    fontConfig.finish();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pathwick.Pathwick"));
     pw::gui::installChineseTranslations(app);
     pw::gui::installFontSubstitutions();
