@@ -61,17 +61,7 @@ MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent),
     statusBar()->addPermanentWidget(statusText_, 1);
     controlChanged(Canvas::kStatusBar);
 
-    overview_ = std::make_unique<OverviewWindow>(shell_);
-    overview_->keepClearOf(menuBar());
-    homework_ = std::make_unique<HomeworkWindow>(shell_);
     consoles_ = std::make_unique<ConsoleWindows>(shell_, canvas_);
-    consoles_->keepClearOf(overview_.get());
-    for (const auto& layout : instructionWindowLayouts()) {
-        instructions_[static_cast<std::size_t>(layout.which)] =
-            std::make_unique<InstructionWindowView>(shell_, layout.which);
-        instructions_[static_cast<std::size_t>(layout.which)]->keepClearOf(menuBar(),
-                                                                           overview_.get());
-    }
 
     setWindowTitle(qs(shell_.caption()));
     keepCaptionWhole(*this);
@@ -98,8 +88,41 @@ void MainWindow::controlChanged(int index) {
 }
 
 void MainWindow::setExerciseLabFolder(const QString& folder) {
-    instructionWindow(InstructionWindow::Exercises).setLabsFolder(folder);
     exerciseLabs_ = folder;
+    if (const auto& exercises =
+            instructions_[static_cast<std::size_t>(InstructionWindow::Exercises)])
+        exercises->setLabsFolder(folder);
+}
+
+OverviewWindow& MainWindow::overviewWindow() {
+    if (!overview_) {
+        overview_ = std::make_unique<OverviewWindow>(shell_);
+        overview_->keepClearOf(menuBar());
+        // The consoles and the instruction windows move off it once it shows.
+        consoles_->keepClearOf(overview_.get());
+        for (const auto& view : instructions_) {
+            if (view)
+                view->keepClearOf(menuBar(), overview_.get());
+        }
+    }
+    return *overview_;
+}
+
+HomeworkWindow& MainWindow::homeworkWindow() {
+    if (!homework_)
+        homework_ = std::make_unique<HomeworkWindow>(shell_);
+    return *homework_;
+}
+
+InstructionWindowView& MainWindow::instructionWindow(InstructionWindow which) {
+    auto& view = instructions_[static_cast<std::size_t>(which)];
+    if (!view) {
+        view = std::make_unique<InstructionWindowView>(shell_, which);
+        view->keepClearOf(menuBar(), overview_.get());
+        if (which == InstructionWindow::Exercises)
+            view->setLabsFolder(exerciseLabs_);
+    }
+    return *view;
 }
 
 void MainWindow::buildCheckMenu() {
@@ -247,17 +270,22 @@ void MainWindow::linksDrawn() {
 }
 
 void MainWindow::textWindowChanged(const TextWindow& window) {
+    // A window never made has nothing to hide.
     if (&window == &shell_.overview()) {
-        overview_->follow(window);
+        if (overview_ || window.shown)
+            overviewWindow().follow(window);
         return;
     }
     if (&window == &shell_.classroom().homeworkWindow()) {
-        homework_->follow(window);
+        if (homework_ || window.shown)
+            homeworkWindow().follow(window);
         return;
     }
-    for (auto& view : instructions_) {
-        if (&window == &shell_.instructions(view->which()))
-            view->follow(window);
+    for (const auto& layout : instructionWindowLayouts()) {
+        if (&window != &shell_.instructions(layout.which))
+            continue;
+        if (instructions_[static_cast<std::size_t>(layout.which)] || window.shown)
+            instructionWindow(layout.which).follow(window);
     }
 }
 

@@ -33,12 +33,12 @@ class MainWindow : public QMainWindow, public ShellView {
     ~MainWindow() override;
 
     CanvasWidget& canvas() { return *canvas_; }
-    OverviewWindow& overviewWindow() { return *overview_; }
-    HomeworkWindow& homeworkWindow() { return *homework_; }
     ConsoleWindows& consoleWindows() { return *consoles_; }
-    InstructionWindowView& instructionWindow(InstructionWindow which) {
-        return *instructions_[static_cast<std::size_t>(which)];
-    }
+    // The text windows, made when first shown or asked for: most runs never
+    // open them, and a start makes only what it shows.
+    OverviewWindow& overviewWindow();
+    HomeworkWindow& homeworkWindow();
+    InstructionWindowView& instructionWindow(InstructionWindow which);
 
     // The exercise labs the program brings: the exercises name their folder,
     // the self-check takes their grading scripts from it.

@@ -267,10 +267,11 @@ class WindowPlacementTest : public QObject {
     void theOverviewOpeningOrWideningMovesConsolesOffIt() {
         lab_->shell.doubleClickDevice("ROA");
         auto& console = lab_->window->consoleWindows().window(ConsoleKind::Router);
-        auto& overview = lab_->window->overviewWindow();
-        // Where the user might have left it: over the overview's place.
+        // Where the user might have left it: over the overview's place. The
+        // overview is made as it first opens, after the console.
         console.move(0, 0);
         lab_->shell.choose(pw::MenuItem::IpOverview);
+        auto& overview = lab_->window->overviewWindow();
         QVERIFY(overview.isVisible());
         QVERIFY(!console.frameGeometry().intersects(overview.frameGeometry()));
 
