@@ -25,7 +25,7 @@ constexpr QSize kSmallest{260, 200};
 ConsoleClearance::ConsoleClearance(QWidget& window, QSize outerSize, ConsoleWindows& consoles,
                                    CanvasWidget& canvas)
     : QObject(&window), window_(window), consoles_(consoles), canvas_(&canvas) {
-    for (ConsoleKind kind : kKinds) consoles_.window(kind).installEventFilter(this);
+    consoles_.watchWindows(this);
     geometry_ =
         new OuterGeometry(window_, outerSize, [this](QSize outer) { return placeFor(outer); });
 }
@@ -33,9 +33,9 @@ ConsoleClearance::ConsoleClearance(QWidget& window, QSize outerSize, ConsoleWind
 std::vector<QRect> ConsoleClearance::mustShow() const {
     std::vector<QRect> areas;
     for (ConsoleKind kind : kKinds) {
-        const QWidget& console = consoles_.window(kind);
-        if (console.isVisible())
-            areas.push_back(console.frameGeometry());
+        const QWidget* console = consoles_.made(kind);
+        if (console && console->isVisible())
+            areas.push_back(console->frameGeometry());
     }
     if (canvas_ && canvas_->window()->isVisible()) {
         const auto* menus = canvas_->window()->findChild<QMenuBar*>();

@@ -67,9 +67,14 @@ class QtConsoleWindowHost : public ConsoleWindowHost {
         w.raise();
         w.activateWindow();
     }
-    void hide(ConsoleKind kind) override { windows_.window(kind).hide(); }
+    void hide(ConsoleKind kind) override {
+        if (ConsoleWindowWidget* w = windows_.made(kind))
+            w->hide();
+    }
     void captionChanged(ConsoleKind kind, const std::string& caption) override {
-        windows_.window(kind).setWindowTitle(qs(caption));
+        // A window made later takes the caption from its console.
+        if (ConsoleWindowWidget* w = windows_.made(kind))
+            w->setWindowTitle(qs(caption));
     }
     void focusText(ConsoleKind kind) override { windows_.window(kind).textEdit().setFocus(); }
 
@@ -99,9 +104,10 @@ ConsoleWindowWidget::ConsoleWindowWidget(MainShell& shell, ConsoleKind kind)
     layout->addWidget(edit_);
     preferredSize_ = look.size;
     resize(look.size);
+    ConsoleWindow& console = shell_.consoles().window(kind);
+    setWindowTitle(qs(console.caption()));
     keepCaptionWhole(*this);
 
-    ConsoleWindow& console = shell_.consoles().window(kind);
     edit_->setText(console.textBox().text());
     edit_->setConsole(&console);
     console.setTextBox(edit_);
@@ -127,9 +133,28 @@ void ConsoleWindowWidget::closeEvent(QCloseEvent* event) {
 
 ConsoleWindows::ConsoleWindows(MainShell& shell, CanvasWidget* canvas)
     : shell_(shell), canvas_(canvas) {
-    for (ConsoleKind kind : kKinds)
-        windows_[indexOf(kind)] = std::make_unique<ConsoleWindowWidget>(shell, kind);
     shell_.consoles().setWindowHost(std::make_unique<QtConsoleWindowHost>(*this));
+}
+
+ConsoleWindowWidget& ConsoleWindows::window(ConsoleKind kind) {
+    auto& w = windows_[indexOf(kind)];
+    if (!w) {
+        // The text the console wrote so far moves from its memory into the window.
+        w = std::make_unique<ConsoleWindowWidget>(shell_, kind);
+        for (const auto& watcher : windowWatchers_) {
+            if (watcher)
+                w->installEventFilter(watcher);
+        }
+    }
+    return *w;
+}
+
+void ConsoleWindows::watchWindows(QObject* filter) {
+    windowWatchers_.emplace_back(filter);
+    for (const auto& w : windows_) {
+        if (w)
+            w->installEventFilter(filter);
+    }
 }
 
 void ConsoleWindows::keepClearOf(QWidget* window) {
@@ -165,10 +190,10 @@ QRect ConsoleWindows::menuBarArea() const {
 std::vector<QRect> ConsoleWindows::mustShow(ConsoleKind kind) const {
     std::vector<QRect> areas{deviceAreaOf(kind), menuBarArea()};
     for (ConsoleKind other : kKinds) {
-        const ConsoleWindowWidget& w = *windows_[indexOf(other)];
-        if (other == kind || !w.isVisible())
+        const ConsoleWindowWidget* w = made(other);
+        if (other == kind || !w || !w->isVisible())
             continue;
-        areas.push_back(w.frameGeometry());
+        areas.push_back(w->frameGeometry());
         areas.push_back(deviceAreaOf(other));
     }
     if (clearOf_ && clearOf_->isVisible())
@@ -180,7 +205,10 @@ std::vector<QRect> ConsoleWindows::mustShow(ConsoleKind kind) const {
 }
 
 bool ConsoleWindows::coversWhatMustShow(ConsoleKind kind) const {
-    const QRect frame = windows_[indexOf(kind)]->frameGeometry();
+    const ConsoleWindowWidget* w = made(kind);
+    if (!w)
+        return false;
+    const QRect frame = w->frameGeometry();
     const std::vector<QRect> areas = mustShow(kind);
     return std::any_of(areas.begin(), areas.end(),
                        [&frame](const QRect& r) { return r.intersects(frame); });
@@ -251,8 +279,8 @@ void ConsoleWindows::moveClearOfOverview() {
     if (!clearOf_ || !clearOf_->isVisible())
         return;
     for (ConsoleKind kind : kKinds) {
-        ConsoleWindowWidget& w = window(kind);
-        if (w.isVisible() && w.frameGeometry().intersects(clearOf_->frameGeometry()))
+        const ConsoleWindowWidget* w = made(kind);
+        if (w && w->isVisible() && w->frameGeometry().intersects(clearOf_->frameGeometry()))
             place(kind);
     }
 }

@@ -52,9 +52,15 @@ class ConsoleWindows {
     ConsoleWindows(MainShell& shell, CanvasWidget* canvas);
     ~ConsoleWindows();
 
-    ConsoleWindowWidget& window(ConsoleKind kind) {
-        return *windows_[static_cast<std::size_t>(kind)];
+    // The console's window, made the first time it is needed: most starts
+    // open no console, and a window of its own costs a text box and its layout.
+    ConsoleWindowWidget& window(ConsoleKind kind);
+    // The window if it was made, else null.
+    ConsoleWindowWidget* made(ConsoleKind kind) const {
+        return windows_[static_cast<std::size_t>(kind)].get();
     }
+    // `filter` sees the events of every console window, those made later too.
+    void watchWindows(QObject* filter);
 
     // Consoles open beside `window` (the IP overview) while it is shown, and
     // move beside it when it appears or grows over them.
@@ -90,6 +96,7 @@ class ConsoleWindows {
     Watcher watcher_{*this};
     std::array<bool, 3> placed_{};
     std::array<std::unique_ptr<ConsoleWindowWidget>, 3> windows_;
+    std::vector<QPointer<QObject>> windowWatchers_;
 };
 
 }  // namespace pw::gui

@@ -43,9 +43,10 @@ class MainWindowTest : public QObject {
             QVERIFY2(!widget || !widget->isVisible(),
                      qPrintable(widget ? widget->objectName() : "none"));
         }
-        // The overview, homework and instruction windows are made when first
-        // shown: a start pays for none of them.
-        const QStringList madeWhenShown = {"Form2", "Form3", "Form21", "Form22", "Form99"};
+        // The consoles and the overview, homework and instruction windows are
+        // made when first shown: a start pays for none of them.
+        const QStringList madeWhenShown = {"Form1",  "Form13", "Form2", "Form3",
+                                           "Form21", "Form22", "Form99"};
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY2(!madeWhenShown.contains(top->objectName()), qPrintable(top->objectName()));
     }
