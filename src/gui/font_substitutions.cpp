@@ -65,7 +65,7 @@ QString songStandIn() {
     return QString::fromLatin1(kCjkFamily);
 }
 
-void installFontSubstitutions() {
+void installProgramFonts() {
     const QString cjk = QString::fromLatin1(kCjkFamily);
     // The CJK fonts come last or alone so that Chinese captions never fall to boxes.
     const Substitution table[] = {
@@ -82,6 +82,16 @@ void installFontSubstitutions() {
     // Qt's own dialogs and message boxes use the desktop's font: its Chinese
     // too comes from the fonts the program installs, not whatever else is there.
     QFont::insertSubstitution(QApplication::font().family(), cjk);
+
+    // fonts-wqy-microhei turns hinting off in its fontconfig rules, but Qt
+    // reads only the hint style and would hint it lightly. Hinting a CJK face
+    // runs FreeType's auto-hinter over its whole character map at the first
+    // Chinese character (a few milliseconds of every start) for glyphs that
+    // differ by a fraction of a pixel. The fonts the windows name inherit
+    // this from the application font.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 }
 
 void installSongSubstitution() {

@@ -18,9 +18,10 @@ QStringList fixedWidthCjkFamilies();
 // installs.
 QString songStandIn();
 
-// Call once, after the QApplication exists and before any window is created.
-// 宋体 is left to installSongSubstitution().
-void installFontSubstitutions();
+// Maps the Windows families to this machine's fonts and has every window
+// draw its text unhinted. Call once, after the QApplication exists and before
+// any window is created. 宋体 is left to installSongSubstitution().
+void installProgramFonts();
 
 // Maps 宋体 to songStandIn(); call before a window first uses 宋体 (again is free).
 void installSongSubstitution();

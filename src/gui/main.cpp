@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     fontConfig.finish();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pathwick.Pathwick"));
     pw::gui::installChineseTranslations(app);
-    pw::gui::installFontSubstitutions();
+    pw::gui::installProgramFonts();
 
     const pw::ProgramLayout layout =
         pw::programLayout(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());

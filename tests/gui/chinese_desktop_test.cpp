@@ -69,7 +69,7 @@ class ChineseDesktopTest : public QObject {
     void initTestCase() {
         QVERIFY2(pw::gui::installChineseTranslations(*qApp),
                  "Qt's Chinese translations (qt6-translations-l10n) are missing");
-        pw::gui::installFontSubstitutions();
+        pw::gui::installProgramFonts();
     }
 
     void init() { lab_ = std::make_unique<Lab>(); }

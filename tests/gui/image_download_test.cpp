@@ -16,7 +16,7 @@ class ImageDownloadTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { pw::gui::installFontSubstitutions(); }
+    void initTestCase() { pw::gui::installProgramFonts(); }
 
     void theMarksComeAsTimePasses() {
         Lab lab;

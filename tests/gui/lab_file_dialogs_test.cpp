@@ -73,7 +73,7 @@ class LabFileDialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { pw::gui::installFontSubstitutions(); }
+    void initTestCase() { pw::gui::installProgramFonts(); }
 
     void init() {
         lab_ = std::make_unique<Lab>();

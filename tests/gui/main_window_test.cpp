@@ -22,7 +22,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { pw::gui::installFontSubstitutions(); }
+    void initTestCase() { pw::gui::installProgramFonts(); }
 
     void init() {
         lab_ = std::make_unique<Lab>();

@@ -63,7 +63,7 @@ class MatrixWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { pw::gui::installFontSubstitutions(); }
+    void initTestCase() { pw::gui::installProgramFonts(); }
 
     void init() {
         lab_ = std::make_unique<ClockedLab>();

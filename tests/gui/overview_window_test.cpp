@@ -16,7 +16,7 @@ class OverviewWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { pw::gui::installFontSubstitutions(); }
+    void initTestCase() { pw::gui::installProgramFonts(); }
 
     void init() {
         lab_ = std::make_unique<Lab>();

@@ -49,7 +49,7 @@ class WayTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { pw::gui::installFontSubstitutions(); }
+    void initTestCase() { pw::gui::installProgramFonts(); }
 
     void init() {
         lab_ = std::make_unique<ClockedLab>();
