@@ -48,16 +48,28 @@ PathOverlay::PathOverlay(MainShell& shell, CanvasWidget& canvas)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+}
 
-    reason_ = new QLabel(this);
-    reason_->setObjectName(QStringLiteral("wayReason"));
-    reason_->setWordWrap(true);
-    reason_->setMaximumWidth(kReasonWidth);
-    reason_->setMargin(3);
-    reason_->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    reason_->setStyleSheet(QStringLiteral(
-        "QLabel { background: #fff4f4; color: #b00000; border: 1px solid #dc0000; }"));
-    reason_->hide();
+QLabel& PathOverlay::reasonLabel() {
+    // Made with the first way that stops: its style sheet is parsed then,
+    // not at every start.
+    if (!reason_) {
+        reason_ = new QLabel(this);
+        reason_->setObjectName(QStringLiteral("wayReason"));
+        reason_->setWordWrap(true);
+        reason_->setMaximumWidth(kReasonWidth);
+        reason_->setMargin(3);
+        reason_->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        reason_->setStyleSheet(QStringLiteral(
+            "QLabel { background: #fff4f4; color: #b00000; border: 1px solid #dc0000; }"));
+        reason_->hide();
+    }
+    return *reason_;
+}
+
+void PathOverlay::hideReason() {
+    if (reason_)
+        reason_->hide();
 }
 
 void PathOverlay::show(const DrawnWay* way) {
@@ -126,7 +138,7 @@ void PathOverlay::layOut() {
     stopPort_.clear();
     stopMark_ = {};
     if (!way_) {
-        reason_->hide();
+        hideReason();
         update();
         return;
     }
@@ -148,11 +160,11 @@ void PathOverlay::layOut() {
         stopPort_ = portNamedIn(last.device, way_->reason);
         const auto port = stopPort_.empty() ? std::nullopt : anchorOf(stopPort_);
         stopMark_ = port ? *port : last.area.center();
-        reason_->setText(qs(way_->reason));
+        reasonLabel().setText(qs(way_->reason));
         placeReason();
         reason_->show();
     } else {
-        reason_->hide();
+        hideReason();
     }
     update();
 }

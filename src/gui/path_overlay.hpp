@@ -50,7 +50,8 @@ class PathOverlay : public QWidget {
     const std::string& stopDevice() const { return stopDevice_; }
     const std::string& stopPort() const { return stopPort_; }
     QPoint stopMark() const { return stopMark_; }
-    QLabel& reasonLabel() { return *reason_; }
+    // The label beside the stop, saying why; made when first needed.
+    QLabel& reasonLabel();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,6 +76,7 @@ class PathOverlay : public QWidget {
     std::optional<QPoint> anchorOf(const std::string& portId) const;
     std::string portNamedIn(const std::string& device, const std::string& reason) const;
     void placeReason();
+    void hideReason();
 
     MainShell& shell_;
     CanvasWidget& canvas_;
