@@ -30,7 +30,6 @@ class InstructionWindowView : public QWidget {
     // Follows the shell's window: shown it is brought to the front, closed it hides.
     void follow(const TextWindow& window);
 
-    InstructionWindow which() const { return which_; }
     QPlainTextEdit& textBox() { return *text_; }
 
     // The exercise labs' folder, named where the text speaks of it in
