@@ -236,6 +236,26 @@ class WindowPlacementTest : public QObject {
         }
     }
 
+    void anInstructionWindowMovesOffTheOverviewOpeningAfterIt() {
+        // The command list's own place reaches over the overview's.
+        lab_->shell.choose(pw::MenuItem::Commands);
+        QWidget& commands = lab_->window->instructionWindow(pw::InstructionWindow::Commands);
+        QVERIFY(commands.isVisible());
+        QCoreApplication::processEvents();
+        lab_->shell.choose(pw::MenuItem::IpOverview);
+        QCoreApplication::processEvents();
+        const QRect overview = lab_->window->overviewWindow().frameGeometry();
+        const QRect menus = pw::gui::screenRect(*lab_->window->menuBar());
+        const QRect frame = commands.frameGeometry();
+        const QRect area = available(commands);
+        QVERIFY2(area.contains(frame), qPrintable(describe(frame)));
+        // Where the screen beside the overview and below the menus has room.
+        if (area.bottom() - menus.bottom() - 4 >= frame.height() &&
+            area.right() - overview.right() - 4 >= frame.width())
+            QVERIFY2(!frame.intersects(overview),
+                     qPrintable(describe(frame) + " over " + describe(overview)));
+    }
+
     // Every caption shows whole beside the title bar's buttons, however long
     // it becomes: a console's full-line notice, the path of a loaded lab.
     void captionsAreNeverCut() {
