@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "text/utf8.hpp"
+
 namespace pw::classroom {
 
 namespace {
@@ -41,45 +43,12 @@ bool isControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-// The length of the UTF-8 sequence starting at text[i], or 0 when it is not one.
-std::size_t utf8Length(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xc2 && lead <= 0xdf)
-        length = 2;
-    else if (lead >= 0xe0 && lead <= 0xef)
-        length = 3;
-    else if (lead >= 0xf0 && lead <= 0xf4)
-        length = 4;
-    else
-        return 0;
-    if (i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8Length(text, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // The path as a terminal can show it: control characters and stray bytes escaped.
 std::string printable(std::string_view path) {
     std::string out;
     for (std::size_t i = 0; i < path.size();) {
         const auto c = static_cast<unsigned char>(path[i]);
-        const std::size_t length = utf8Length(path, i);
+        const std::size_t length = text::utf8CharacterAt(path, i);
         if (c == '\n') {
             out += "\\n";
         } else if (c == '\r') {
@@ -147,7 +116,7 @@ std::optional<std::string> unsafeValueCharacters(std::string_view value) {
         return "it ends in '\\', which joins the next line of smb.conf to it";
     if (value.starts_with(' ') || value.ends_with(' '))
         return "it begins or ends with a blank, which Samba drops when it reads the line";
-    if (!isUtf8(value))
+    if (!text::isUtf8(value))
         return "it holds bytes that are not UTF-8, which Samba cannot convert for the students";
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "classroom/homework_text.hpp"
+#include "text/utf8.hpp"
 
 namespace pw {
 namespace {
@@ -31,11 +32,11 @@ TEST(HomeworkText, ShowsUtf8AsItIsAndElseReadsGb18030) {
 }
 
 TEST(HomeworkText, Utf8CheckRefusesSurrogatesAndCodePointsPastTheLast) {
-    EXPECT_TRUE(isUtf8("\xF4\x8F\xBF\xBF"));
-    EXPECT_FALSE(isUtf8("\xF4\x90\x80\x80"));
-    EXPECT_FALSE(isUtf8("\xED\xA0\x80"));
-    EXPECT_FALSE(isUtf8("\xE4\xBD"));
-    EXPECT_FALSE(isUtf8("\xC0\xAF"));  // an overlong '/'
+    EXPECT_TRUE(text::isUtf8("\xF4\x8F\xBF\xBF"));
+    EXPECT_FALSE(text::isUtf8("\xF4\x90\x80\x80"));
+    EXPECT_FALSE(text::isUtf8("\xED\xA0\x80"));
+    EXPECT_FALSE(text::isUtf8("\xE4\xBD"));
+    EXPECT_FALSE(text::isUtf8("\xC0\xAF"));  // an overlong '/'
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST(ShareFolderRules, PathCharactersSmbConfCannotHold) {
                                         {"/srv/\"quoted\"", "'\"'"},
                                         {"/srv/homework ", "blank"},
                                         {"/srv/\xff\xfe", "not UTF-8"},
+                                        {"/srv/\xed\xa0\x80", "not UTF-8"},  // a surrogate
                                         {"srv/homework", "not an absolute path"},
                                     });
 }

@@ -8,10 +8,6 @@
 
 namespace pw {
 
-// Whether `bytes` are well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing past U+10FFFF).
-bool isUtf8(std::string_view bytes);
-
 // `bytes` as UTF-8 text: themselves when they are UTF-8, else read as GB18030,
 // each byte that begins no GB18030 character shown as U+FFFD.
 std::string homeworkText(std::string_view bytes);
