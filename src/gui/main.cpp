@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -25,16 +25,18 @@
 
 namespace {
 
-void usage(std::ostream& out) {
-    out << "usage: pathwick [--dir DIR]\n"
-           "Starts the network-lab simulator. It keeps the live lab (sim.ini), the lab\n"
-           "of the previous run (simb.ini) and received homework (sim.txt) in DIR;\n"
-           "without --dir, beside the program when it runs from its build or an\n"
-           "unpacked folder, else in $XDG_DATA_HOME/pathwick (~/.local/share/pathwick).\n"
-           "One copy runs per folder.\n"
-           "  --dir DIR   keep the files in DIR (an existing folder)\n"
-           "  --help      show this text\n"
-           "  --version   show the version\n";
+void usage(std::FILE* out) {
+    std::fputs(
+        "usage: pathwick [--dir DIR]\n"
+        "Starts the network-lab simulator. It keeps the live lab (sim.ini), the lab\n"
+        "of the previous run (simb.ini) and received homework (sim.txt) in DIR;\n"
+        "without --dir, beside the program when it runs from its build or an\n"
+        "unpacked folder, else in $XDG_DATA_HOME/pathwick (~/.local/share/pathwick).\n"
+        "One copy runs per folder.\n"
+        "  --dir DIR   keep the files in DIR (an existing folder)\n"
+        "  --help      show this text\n"
+        "  --version   show the version\n",
+        out);
 }
 
 struct Options {
@@ -48,15 +50,15 @@ Options parseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--help") == 0) {
-            usage(std::cout);
+            usage(stdout);
             options.exitCode = 0;
         } else if (std::strcmp(a, "--version") == 0) {
-            std::cout << "pathwick " PATHWICK_VERSION "\n";
+            std::fputs("pathwick " PATHWICK_VERSION "\n", stdout);
             options.exitCode = 0;
         } else if (std::strcmp(a, "--dir") == 0 && i + 1 < argc) {
             options.dir = argv[++i];
         } else if (std::strncmp(a, "--", 2) == 0) {
-            usage(std::cerr);
+            usage(stderr);
             options.exitCode = 2;
         }
         if (options.exitCode)
@@ -66,7 +68,7 @@ Options parseOptions(int argc, char** argv) {
 }
 
 int refuse(const std::string& error) {
-    std::cerr << "pathwick: " << error << '\n';
+    std::fprintf(stderr, "pathwick: %s\n", error.c_str());
     QMessageBox::critical(nullptr, pw::gui::qs(std::string(pw::kProgramTitle)),
                           QStringLiteral("程序目录无法使用：") + pw::gui::qs(error));
     return 1;
