@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "device_image_widget.hpp"
+#include "font_substitutions.hpp"
 #include "link_overlay.hpp"
 #include "path_overlay.hpp"
 #include "port_image_widget.hpp"
@@ -24,7 +25,7 @@ QLabel* makeLabel(const Control& control, const QFont& font, QWidget* parent) {
 }
 
 QLabel* makeDeviceLabel(const Control& control, QWidget* parent) {
-    QLabel* label = makeLabel(control, QFont(QStringLiteral("Arial"), 8), parent);
+    QLabel* label = makeLabel(control, programFont(QStringLiteral("Arial"), 8), parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -33,7 +34,7 @@ QLabel* makeDeviceLabel(const Control& control, QWidget* parent) {
 }
 
 QLabel* makeTitleLabel(const Control& control, QWidget* parent) {
-    QFont font(QString::fromUtf8("楷体_GB2312"), 55);
+    QFont font = programFont(QString::fromUtf8("楷体_GB2312"), 55);
     font.setBold(true);
     QLabel* label = makeLabel(control, font, parent);
     QPalette palette = label->palette();

@@ -5,6 +5,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
+
+#include <vector>
 
 namespace pw::gui {
 
@@ -43,6 +46,43 @@ Columns columnsOf(const QString& family) {
     return Columns::LettersAndChinese;
 }
 
+// The Windows families the windows name and what draws them here. The CJK
+// fonts come last or alone so that Chinese captions never fall to boxes.
+const std::vector<Substitution>& substitutions() {
+    static const std::vector<Substitution> table = [] {
+        const QString cjk = QString::fromLatin1(kCjkFamily);
+        return std::vector<Substitution>{
+            {"楷体_GB2312", {QStringLiteral("AR PL UKai CN"), cjk}},
+            {"MS Sans Serif", {QStringLiteral("DejaVu Sans"), cjk}},
+            {"System", {QStringLiteral("DejaVu Sans"), cjk}},
+            {"Arial", {QStringLiteral("DejaVu Sans"), cjk}},
+        };
+    }();
+    return table;
+}
+
+// The replacements of `family` this machine has, in order; empty for a family
+// the table does not name or none of whose replacements is installed.
+QStringList installedReplacements(const QString& family) {
+    static QHash<QString, QStringList> known;
+    const auto found = known.constFind(family);
+    if (found != known.cend())
+        return *found;
+    QStringList installed;
+    const QStringList families = QFontDatabase::families();
+    for (const auto& row : substitutions()) {
+        if (QString::fromUtf8(row.family) != family)
+            continue;
+        for (const QString& replacement : row.replacements) {
+            if (families.contains(replacement, Qt::CaseInsensitive) &&
+                !installed.contains(replacement))
+                installed << replacement;
+        }
+    }
+    known.insert(family, installed);
+    return installed;
+}
+
 }  // namespace
 
 QStringList fixedWidthCjkFamilies() {
@@ -65,16 +105,18 @@ QString songStandIn() {
     return QString::fromLatin1(kCjkFamily);
 }
 
+QFont programFont(const QString& family, int pointSize) {
+    QFont font(family, pointSize);
+    // Naming the installed fonts spares Qt a fallback query to fontconfig for
+    // a family that is not there, one per font and start.
+    if (const QStringList installed = installedReplacements(family); !installed.isEmpty())
+        font.setFamilies(installed);
+    return font;
+}
+
 void installProgramFonts() {
     const QString cjk = QString::fromLatin1(kCjkFamily);
-    // The CJK fonts come last or alone so that Chinese captions never fall to boxes.
-    const Substitution table[] = {
-        {"楷体_GB2312", {"AR PL UKai CN", cjk}},
-        {"MS Sans Serif", {"DejaVu Sans", cjk}},
-        {"System", {"DejaVu Sans", cjk}},
-        {"Arial", {"DejaVu Sans", cjk}},
-    };
-    for (const auto& row : table) {
+    for (const auto& row : substitutions()) {
         QStringList replacements = row.replacements;
         replacements.removeDuplicates();
         QFont::insertSubstitutions(QString::fromUtf8(row.family), replacements);

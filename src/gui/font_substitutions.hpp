@@ -2,6 +2,7 @@
 // The program's windows name Windows fonts; this machine maps them to fonts it
 // has, and the Chinese of every window to the CJK fonts the program installs.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ QStringList fixedWidthCjkFamilies();
 // at least are equally wide, else the proportional CJK font the program
 // installs.
 QString songStandIn();
+
+// A font of a family the windows name: for a Windows family, the fonts this
+// machine draws it with; any other family as it is.
+QFont programFont(const QString& family, int pointSize);
 
 // Maps the Windows families to this machine's fonts and has every window
 // draw its text unhinted. Call once, after the QApplication exists and before

@@ -152,7 +152,7 @@ void InstructionWindowView::follow(const TextWindow& window) {
         const QString family = QString::fromUtf8(look.fontFamily);
         if (family == QStringLiteral("宋体"))
             installSongSubstitution();
-        text_->setFont(QFont(family, look.pointSize));
+        text_->setFont(programFont(family, look.pointSize));
         QString text = qs(namingLabsFolder(window.text, utf8(labsFolder_)));
         if (text.endsWith(u'\n'))
             text.chop(1);

@@ -13,6 +13,7 @@
 #include "caption_room.hpp"
 #include "console_clearance.hpp"
 #include "console_windows.hpp"
+#include "font_substitutions.hpp"
 #include "homework_window.hpp"
 #include "instruction_window.hpp"
 #include "link_overlay.hpp"
@@ -42,7 +43,7 @@ const QString kCheckMenuTitle = QStringLiteral("    检查工具");
 
 MainWindow::MainWindow(MainShell& shell, QWidget* parent) : QMainWindow(parent), shell_(shell) {
     setObjectName(QStringLiteral("main"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(programFont(QStringLiteral("MS Sans Serif"), 8));
     buildMainMenu(*menuBar(), shell_);
     buildCheckMenu();
 

@@ -7,6 +7,7 @@
 
 #include "app/main_shell.hpp"
 #include "canvas_widget.hpp"
+#include "font_substitutions.hpp"
 #include "qt_text.hpp"
 #include "store/key_schema.hpp"
 #include "text/slice.hpp"
@@ -59,7 +60,7 @@ QLabel& PathOverlay::reasonLabel() {
         reason_->setWordWrap(true);
         reason_->setMaximumWidth(kReasonWidth);
         reason_->setMargin(3);
-        reason_->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        reason_->setFont(programFont(QStringLiteral("MS Sans Serif"), 8));
         reason_->setStyleSheet(QStringLiteral(
             "QLabel { background: #fff4f4; color: #b00000; border: 1px solid #dc0000; }"));
         reason_->hide();

@@ -1,0 +1,65 @@
+// The fonts the windows name draw the same whether Qt maps the Windows family
+// or the program names this machine's fonts itself.
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include "font_substitutions.hpp"
+
+namespace {
+
+// The families the glyphs of `text` are drawn with in `font`, in lower case
+// and sorted: Qt names a substituted face as the request spelled it, and
+// lists the runs in no set order.
+QStringList familiesDrawing(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families << run.rawFont().familyName().toLower();
+    families.sort();
+    return families;
+}
+
+}  // namespace
+
+class ProgramFontsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { pw::gui::installProgramFonts(); }
+
+    void aWindowsFamilyDrawsAsItsSubstitution_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("menus and status bar") << QStringLiteral("MS Sans Serif") << 8;
+        QTest::newRow("device captions") << QStringLiteral("Arial") << 8;
+        QTest::newRow("title") << QString::fromUtf8("楷体_GB2312") << 55;
+        QTest::newRow("system") << QStringLiteral("System") << 10;
+    }
+    void aWindowsFamilyDrawsAsItsSubstitution() {
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        const QString text = QString::fromUtf8("Router1 路由器 f0/0：已连接");
+        const QFont named = pw::gui::programFont(family, pointSize);
+        const QFont substituted(family, pointSize);
+        QVERIFY2(!named.families().contains(family), qPrintable(named.families().join(", ")));
+        // The program's CJK font stays named: Chinese never falls to whatever
+        // CJK font fontconfig happens to prefer on the machine.
+        QCOMPARE(named.families().last(), QStringLiteral("WenQuanYi Micro Hei"));
+        QCOMPARE(familiesDrawing(text, named), familiesDrawing(text, substituted));
+        QCOMPARE(QFontMetricsF(named).horizontalAdvance(text),
+                 QFontMetricsF(substituted).horizontalAdvance(text));
+    }
+
+    void aFamilyOutsideTheTableIsLeftAlone() {
+        const QFont font = pw::gui::programFont(QStringLiteral("DejaVu Sans Mono"), 9);
+        QCOMPARE(font.families(), QStringList{QStringLiteral("DejaVu Sans Mono")});
+        QCOMPARE(font.pointSize(), 9);
+    }
+};
+
+QTEST_MAIN(ProgramFontsTest)
+#include "program_fonts_test.moc"
