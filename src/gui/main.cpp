@@ -17,6 +17,7 @@
 #include "font_substitutions.hpp"
 #include "main_window.hpp"
 #include "platform/file_system.hpp"
+#include "program_style.hpp"
 #include "qt_datagram_port.hpp"
 #include "qt_dialogs.hpp"
 #include "qt_text.hpp"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pathwick.Pathwick"));
     pw::gui::installChineseTranslations(app);
     pw::gui::installProgramFonts();
+    QApplication::setStyle(pw::gui::makeProgramStyle());
 
     const pw::ProgramLayout layout =
         pw::programLayout(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
