@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the desktop program against a bare Qt 6 QMainWindow built the
 # same way: time from exec to a mapped window, and resident memory once it
-# shows (and the part of it not backed by files), under a private Xvfb. Also
-# `pathwick-lab --version` against a C++ program that only prints. Medians of
-# RUNS paired runs.
+# shows (and the part of it not backed by files), under a private Xvfb. A
+# second yardstick shows only the desktop's text at start, in its fonts: what
+# drawing that Chinese costs any program. Also `pathwick-lab --version`
+# against a C++ program that only prints. Medians of RUNS paired runs.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,9 +12,10 @@ build=$(realpath "${1:-$here/build}")
 runs=${2:-11}
 desktop="$build/src/gui/pathwick"
 bare="$build/bench/pathwick_bare_window"
+text="$build/bench/pathwick_text_window"
 hello="$build/bench/pathwick_hello"
 map_wait="$build/bench/pathwick_map_wait"
-for f in "$desktop" "$bare" "$hello" "$map_wait" "$build/src/cli/pathwick-lab"; do
+for f in "$desktop" "$bare" "$text" "$hello" "$map_wait" "$build/src/cli/pathwick-lab"; do
     [ -x "$f" ] || { echo "startup: $f is not built" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -50,10 +52,11 @@ start_once() {
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-: >"$work/desktop" ; : >"$work/bare"
+: >"$work/desktop" ; : >"$work/bare" ; : >"$work/text"
 for _ in $(seq "$runs"); do
     start_once "$desktop" --dir "$work/dir" >>"$work/desktop"
     start_once "$bare" >>"$work/bare"
+    start_once "$text" >>"$work/text"
 done
 d_ms=$(cut -d' ' -f1 "$work/desktop" | median); b_ms=$(cut -d' ' -f1 "$work/bare" | median)
 d_rss=$(cut -d' ' -f2 "$work/desktop" | median); b_rss=$(cut -d' ' -f2 "$work/bare" | median)
@@ -61,6 +64,8 @@ d_anon=$(cut -d' ' -f3 "$work/desktop" | median); b_anon=$(cut -d' ' -f3 "$work/
 echo "mapped window: pathwick ${d_ms} ms, bare QMainWindow ${b_ms} ms ($(awk "BEGIN {printf \"%.2f\", $d_ms/$b_ms}")x)"
 echo "memory:        pathwick ${d_rss} kB, bare QMainWindow ${b_rss} kB ($(awk "BEGIN {printf \"%.2f\", $d_rss/$b_rss}")x)"
 echo "  of it anonymous: pathwick ${d_anon} kB, bare QMainWindow ${b_anon} kB ($(awk "BEGIN {printf \"%.2f\", $d_anon/$b_anon}")x)"
+t_ms=$(cut -d' ' -f1 "$work/text" | median); t_rss=$(cut -d' ' -f2 "$work/text" | median)
+echo "a bare window showing only the desktop's text: ${t_ms} ms ($(awk "BEGIN {printf \"%.2f\", $t_ms/$b_ms}")x bare), ${t_rss} kB ($(awk "BEGIN {printf \"%.2f\", $t_rss/$b_rss}")x bare)"
 
 # Whole-process time of N starts, in microseconds per start.
 per_start() {
