@@ -9,14 +9,15 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextLayout>
 
 #include "chinese_translations.hpp"
 #include "font_substitutions.hpp"
+#include "glyph_families.hpp"
 #include "gui_lab.hpp"
 #include "qt_text.hpp"
 
 using pw::gui::qs;
+using pw::gui::test::familiesDrawing;
 using pw::gui::test::Lab;
 
 namespace {
@@ -37,17 +38,6 @@ bool hasChinese(const QString& text) {
 
 const QStringList kInstalledCjkFamilies{QStringLiteral("WenQuanYi Micro Hei"),
                                         QStringLiteral("AR PL UKai CN")};
-
-// The families the glyphs of `text` come from when drawn in `font`.
-QStringList familiesDrawing(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList families;
-    for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
-    return families;
-}
 
 // Runs `look` on the next modal dialog, then closes it.
 template <typename Dialog, typename Look>

@@ -2,28 +2,11 @@
 // or the program names this machine's fonts itself.
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include "font_substitutions.hpp"
+#include "glyph_families.hpp"
 
-namespace {
-
-// The families the glyphs of `text` are drawn with in `font`, in lower case
-// and sorted: Qt names a substituted face as the request spelled it, and
-// lists the runs in no set order.
-QStringList familiesDrawing(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList families;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        families << run.rawFont().familyName().toLower();
-    families.sort();
-    return families;
-}
-
-}  // namespace
+using pw::gui::test::familiesDrawing;
 
 class ProgramFontsTest : public QObject {
     Q_OBJECT
