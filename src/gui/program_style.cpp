@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -16,8 +17,12 @@ namespace {
 // needed, then kept.
 class DeferredStandardIcon : public QIconEngine {
   public:
-    DeferredStandardIcon(const QStyle& style, QStyle::StandardPixmap which, const QWidget* widget)
-        : style_(&style), which_(which), widget_(widget) {}
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which,
+                         const QStyleOption* option, const QWidget* widget)
+        : style_(style), which_(which), widget_(widget) {
+        if (option)
+            direction_ = option->direction;
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -38,22 +43,28 @@ class DeferredStandardIcon : public QIconEngine {
     }
     bool isNull() override { return icon().isNull(); }
     QString key() const override { return QStringLiteral("pw.deferredStandardIcon"); }
-    QIconEngine* clone() const override {
-        auto* copy = new DeferredStandardIcon(*style_, which_, widget_);
-        copy->icon_ = icon_;
-        return copy;
-    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
 
   private:
+    DeferredStandardIcon(const DeferredStandardIcon&) = default;
+
     const QIcon& icon() {
-        if (!icon_)
-            icon_ = style_ ? style_->standardIcon(which_, nullptr, widget_) : QIcon();
+        if (!icon_) {
+            // The caller's option is gone by now; its direction is all the
+            // style reads of it for these arrows.
+            QStyleOption option;
+            if (direction_)
+                option.direction = *direction_;
+            icon_ = style_ ? style_->standardIcon(which_, direction_ ? &option : nullptr, widget_)
+                           : QIcon();
+        }
         return *icon_;
     }
 
     QPointer<const QStyle> style_;
     QStyle::StandardPixmap which_;
-    QPointer<const QWidget> widget_;  // whose direction the arrow points in
+    std::optional<Qt::LayoutDirection> direction_;
+    QPointer<const QWidget> widget_;
     std::optional<QIcon> icon_;
 };
 
@@ -65,7 +76,7 @@ class ProgramStyle : public QProxyStyle {
                        const QWidget* widget) const override {
         if (which == SP_ToolBarHorizontalExtensionButton ||
             which == SP_ToolBarVerticalExtensionButton)
-            return QIcon(new DeferredStandardIcon(*baseStyle(), which, widget));
+            return QIcon(new DeferredStandardIcon(baseStyle(), which, option, widget));
         return QProxyStyle::standardIcon(which, option, widget);
     }
 };

@@ -32,15 +32,23 @@ class ProgramStyleTest : public QObject {
 
     void theOverflowArrowsLookAsTheChosenStylesDo_data() {
         QTest::addColumn<int>("which");
-        QTest::newRow("menu bar") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
-        QTest::newRow("tool bar") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("menu bar") << int(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                  << Qt::LeftToRight;
+        QTest::newRow("menu bar, right to left")
+            << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+        QTest::newRow("tool bar") << int(QStyle::SP_ToolBarVerticalExtensionButton)
+                                  << Qt::LeftToRight;
     }
     void theOverflowArrowsLookAsTheChosenStylesDo() {
         QFETCH(int, which);
+        QFETCH(Qt::LayoutDirection, direction);
         const auto pixmap = QStyle::StandardPixmap(which);
         std::unique_ptr<QStyle> chosen(QStyleFactory::create(chosen_));
-        const QIcon expected = chosen->standardIcon(pixmap);
-        const QIcon icon = QApplication::style()->standardIcon(pixmap);
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon expected = chosen->standardIcon(pixmap, &option);
+        const QIcon icon = QApplication::style()->standardIcon(pixmap, &option);
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), expected.availableSizes());
         for (const QSize size : {QSize(8, 16), QSize(16, 16), QSize(16, 32)})
